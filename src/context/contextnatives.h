@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bridge/peers.h"
+#include "context/memorypool.h"
+#include "context/rendercontext.h"
+
+namespace limner {
+
+inline rendercontext& peerlookup_h(JNIEnv* env, jobject object) { return peerlookup<rendercontext>(env, object); }
+inline memorypool& peerlookup_ba(JNIEnv* env, jobject object) { return peerlookup<memorypool>(env, object); }
+
+}  // namespace limner

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bridge/peers.h"
+#include "geometry/matrix.h"
+
+namespace limner {
+
+inline matrixpeer& peerlookup_sa(JNIEnv* env, jobject object) { return peerlookup<matrixpeer>(env, object); }
+
+}  // namespace limner

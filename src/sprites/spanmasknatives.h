@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bridge/peers.h"
+#include "sprites/spanmask.h"
+
+namespace limner {
+
+inline const spanmask& peerlookup_ca(JNIEnv* env, jobject object) { return peerlookup<spanmask>(env, object); }
+
+}  // namespace limner

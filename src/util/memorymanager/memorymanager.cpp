@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 #include "util/memorymanager/poison.h"
 
@@ -10,25 +9,22 @@ namespace limner {
 namespace {
 
 constexpr u32 arenaalignment = 16;
-constexpr u64 largestarena = std::numeric_limits<u32>::max();
+constexpr u32 slack = arenaalignment - 1;  // the heap promises no alignment
+constexpr u64 largestarena = std::min<u64>(UINT32_MAX, PTRDIFF_MAX - slack);
 constexpr float growthfactor = 1.15f;
 
 constexpr u64 aligned(u64 offset, u32 alignment) { return (offset + alignment - 1) & ~u64{alignment - 1}; }
 
-// What to ask of the heap, which promises no alignment. Where addresses have 32 bits this may be more than there is.
-std::size_t storagesize(u64 capacity) {
-    return std::min<u64>(capacity + arenaalignment - 1, std::numeric_limits<std::ptrdiff_t>::max());
-}
-
 std::byte* arenain(void* storage) {
-    return static_cast<std::byte*>(storage) + (-reinterpret_cast<std::uintptr_t>(storage) & (arenaalignment - 1));
+    return static_cast<std::byte*>(storage) + (-reinterpret_cast<std::uintptr_t>(storage) & slack);
 }
 
 }  // namespace
 
 memorymanager::memorymanager(u32 size) : arenasize(size) {
-    storage = std::calloc(storagesize(size), 1);
-    if (!storage) storage = std::calloc(storagesize(size), 1);
+    for (int attempt = 0; attempt < 2 && !storage && size <= largestarena; ++attempt) {
+        storage = std::calloc(std::size_t{size} + slack, 1);
+    }
     if (!storage) fail<OutOfMemory>("native(MPA)");
     arena = arenain(storage);
     poison(arena, arenasize);
@@ -99,7 +95,7 @@ void memorymanager::grow(u64 needed) {
     }
     const u32 used = endofblocks();
     const std::ptrdiff_t oldpadding = arena - static_cast<std::byte*>(storage);
-    void* grown = newsize <= largestarena ? std::realloc(storage, storagesize(newsize)) : nullptr;
+    void* grown = newsize <= largestarena ? std::realloc(storage, static_cast<std::size_t>(newsize) + slack) : nullptr;
     if (!grown) fail<OutOfMemory>("native(MPR)");
 
     storage = grown;

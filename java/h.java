@@ -65,6 +65,36 @@ public class h {
     /** Copies rows that lie {@code scansize} apart into a rectangle of the target, whatever the clip. */
     public native void BA(int x, int y, int w, int h, int[] pixels, int offset, int scansize);
 
+    /** Fills the clip with {@code colour}, as it is. */
+    public native void M(int colour);
+
+    /** Fills a rectangle. Here and below, {@code blend} is 0 to replace, 1 to blend by the colour's alpha, 2 to add. */
+    public native void NA(int x, int y, int w, int h, int colour, int blend);
+
+    /** Draws {@code length} pixels rightward. */
+    public native void U(int x, int y, int length, int colour, int blend);
+
+    /** Draws {@code length} pixels downward. */
+    public native void da(int x, int y, int length, int colour, int blend);
+
+    /** Draws a line, with both its ends. */
+    public native void K(int x0, int y0, int x1, int y1, int colour, int blend);
+
+    /** Draws what lies of a line within {@code mask}, which is placed at (mx, my). */
+    public native void ta(int x0, int y0, int x1, int y1, int colour, int blend, ca mask, int mx, int my);
+
+    /** Fills a circle. */
+    public native void O(int cx, int cy, int radius, int colour, int blend);
+
+    /** Fills {@code mask}, placed at (x, y), with {@code colour} as it is. */
+    public native void j(int colour, ca mask, int x, int y);
+
+    /**
+     * Scales rows of {@code imagewidth} bytes onto a rectangle: zeros in {@code colour0}, others in {@code colour1}.
+     */
+    public native void aa(
+            int x, int y, int w, int h, int colour0, int colour1, byte[] image, int imagewidth, int blend);
+
     /** Sets the camera. The matrix is not copied: later changes to it count. */
     public native void m(sa camera);
 

@@ -27,6 +27,9 @@ struct drawsurface {
     rect clip;
 
     u32* at(i32 x, i32 y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride + x; }
+
+    // `area` lies inside the clip.
+    rowview<u32> rows(rect area) const { return {at(area.left, area.top), stride, area.width(), area.height()}; }
 };
 
 struct pointlight {

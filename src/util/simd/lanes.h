@@ -91,6 +91,16 @@ inline pixels load(const u32* from) {
     return loaded;
 }
 
+// The lowest `lanecount` bytes, one to a lane.
+inline pixels widenbytes(u64 packed) {
+    const __m128i narrow = _mm_set_epi64x(0, static_cast<i64>(packed));
+#ifdef __AVX2__
+    return as<pixels>(_mm256_cvtepu8_epi32(narrow));
+#else
+    return as<pixels>(_mm_unpacklo_epi16(_mm_unpacklo_epi8(narrow, __m128i{}), __m128i{}));
+#endif
+}
+
 inline void store(u32* to, pixels value) { std::memcpy(to, &value, sizeof value); }
 
 // The first `count` pixels, 1 to `lanecount`, and zeros. Nothing beyond them is read.

@@ -79,11 +79,15 @@ inline words addsaturated(words a, words b) { return as<words>(LIMNER_INTRINSIC(
 inline shorts addsaturated(shorts a, shorts b) { return as<shorts>(LIMNER_INTRINSIC(adds_epi16)(raw(a), raw(b))); }
 inline words subsaturated(words a, words b) { return as<words>(LIMNER_INTRINSIC(subs_epu16)(raw(a), raw(b))); }
 
+inline bytes min(bytes a, bytes b) { return as<bytes>(LIMNER_INTRINSIC(min_epu8)(raw(a), raw(b))); }
 inline shorts min(shorts a, shorts b) { return as<shorts>(LIMNER_INTRINSIC(min_epi16)(raw(a), raw(b))); }
 inline shorts max(shorts a, shorts b) { return as<shorts>(LIMNER_INTRINSIC(max_epi16)(raw(a), raw(b))); }
 
 // To the nearest, halves to even. What does not fit, or is not a number, gives the lowest int.
 inline ints roundeven(floats value) { return as<ints>(LIMNER_INTRINSIC(cvtps_epi32)(value)); }
+
+// Toward zero; otherwise as `roundeven`.
+inline ints truncate(floats value) { return as<ints>(LIMNER_INTRINSIC(cvttps_epi32)(value)); }
 
 inline pixels load(const u32* from) {
     pixels loaded;

@@ -8,7 +8,8 @@
 namespace limner::model {
 namespace {
 
-template <class type> using triple = std::array<type, 3>;
+template <class type>
+using triple = std::array<type, 3>;
 using uv = std::array<i64, 2>;
 
 int byteof(u32 pixel, int channel) { return static_cast<int>(pixel >> (8 * channel) & 255); }
@@ -284,8 +285,8 @@ private:
     triple<float> edgeweights{}, weightdx{}, weightdy{};
 };
 
-} // namespace
+}  // namespace
 
 void draw(const recipe& how, const trianglestate& state, const window& clip) { painter(how, state, clip).paint(); }
 
-} // namespace limner::model
+}  // namespace limner::model

@@ -24,4 +24,4 @@ struct window {
 
 void draw(const recipe& how, const trianglestate& state, const window& clip);
 
-} // namespace limner::model
+}  // namespace limner::model

@@ -86,7 +86,9 @@ struct materials {
 
     // Random in all but the positions.
     trianglestate dress(source from, randomsource& random) const {
-        const auto anywords = [&] { return axes<u16>{static_cast<u16>(random.bits()), static_cast<u16>(random.bits())}; };
+        const auto anywords = [&] {
+            return axes<u16>{static_cast<u16>(random.bits()), static_cast<u16>(random.bits())};
+        };
         const float reach = random.onein(2) ? 20000 : 150000;
         trianglestate state;
         for (u32* colour : {&state.colour0, &state.colour1, &state.colour2}) *colour = random.bits();

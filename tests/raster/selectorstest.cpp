@@ -1,10 +1,9 @@
-#include "raster/selectors.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "raster/fills.h"
+#include "raster/selectors.h"
 #include "support/stage.h"
 
 namespace limner {

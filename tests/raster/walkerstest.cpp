@@ -1,9 +1,8 @@
-#include "raster/walkers.h"
-
 #include <cmath>
 #include <limits>
 
 #include "raster/fills.h"
+#include "raster/walkers.h"
 #include "support/instructionsets.h"
 #include "support/stage.h"
 
@@ -78,7 +77,8 @@ TEST_P(walkers, stay_inside_the_clip_and_their_pages_whatever_the_input) {
             trianglestate state = materials.dress(member.how.from, random);
             setpositions(state, anypositions());
             const auto spoiled = [&](float value) { return random.onein(5) ? hostile[random.between(0, 8)] : value; };
-            for (screenpos* corner : {&state.pos0, &state.pos1, &state.pos2}) *corner = {spoiled(corner->y), spoiled(corner->x)};
+            for (screenpos* corner : {&state.pos0, &state.pos1, &state.pos2})
+                *corner = {spoiled(corner->y), spoiled(corner->x)};
             state.persp1 = spoiled(-state.persp1);
             state.texu[0] = spoiled(state.texu[0]);
             state.texclampmin.u = static_cast<i16>(random.bits());
@@ -182,7 +182,8 @@ TEST_P(walkers, give_the_values_worked_by_hand) {
 TEST_P(walkers, keep_a_dark_blend_dark_where_a_weight_dips_below_zero) {
     // Only the texture of corner 1 is lit, so the sum falls below 0 with its weight, along the edge across from it.
     const u32 black = 0, white = 0xffffffff;
-    trianglestate state{.colour0 = 0x40404040, .colour1 = 0x40404040, .colour2 = 0x40404040, .texels1 = &white, .texels2 = &black};
+    trianglestate state{
+        .colour0 = 0x40404040, .colour1 = 0x40404040, .colour2 = 0x40404040, .texels1 = &white, .texels2 = &black};
     for (int round = 0; round < 50; round++) {
         settexturedvertices(state, anypositions(), {1, 1, 1}, float4{}, float4{}, &black);
         filltriangle_blend3clamped(state);

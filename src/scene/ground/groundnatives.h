@@ -1,0 +1,15 @@
+#pragma once
+
+#include "bridge/peers.h"
+#include "scene/ground/ground.h"
+
+namespace limner {
+
+// All of a grid's arrays come from one pool, so its heights stand for them all.
+inline groundgrid& peerlookup_b(JNIEnv* env, jobject object) {
+    groundgrid& grid = exclusivelookup<groundgrid>(env, object);
+    requirelive(grid.heights);
+    return grid;
+}
+
+}  // namespace limner

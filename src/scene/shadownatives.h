@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bridge/peers.h"
+#include "context/rendercontext.h"
+#include "scene/shadow.h"
+
+namespace limner {
+
+// Wherever a native takes a shadow, null stands for none.
+inline shadow* peerlookup_ka(JNIEnv* env, jobject object) {
+    return object ? &exclusivelookup<shadow>(env, object) : nullptr;
+}
+
+// The Java object for what a `getshadow` answered: null, `reuse`, or a new one from the context's client.
+jobject shadowtojava(JNIEnv* env, rendercontext& context, shadowresult result, jobject reuse);
+
+}  // namespace limner

@@ -1,6 +1,5 @@
 #include "geometry/projection.h"
 
-#include <bit>
 #include <cstring>
 
 namespace limner {
@@ -20,9 +19,6 @@ public:
 private:
     float4 byxyz, byzxy, byyzx, move;
 };
-
-// Compares bit patterns, so -0 is behind a near plane of 0, and the order is reversed for a negative one.
-bool isbehind(float z, float near) { return std::bit_cast<i32>(z) < std::bit_cast<i32>(near); }
 
 constexpr auto bydepth = [](float w) { return w; };
 

@@ -1,6 +1,7 @@
 // Arrays of points, from model or world space into camera space and onto the screen.
 #pragma once
 
+#include <bit>
 #include <span>
 
 #include "geometry/matrix.h"
@@ -26,6 +27,9 @@ struct alignas(16) projectedpoint {
 struct spriterecord {
     float z, screeny, screenx;
 };
+
+// Compares bit patterns, so -0 is behind a near plane of 0, and the order is reversed for a negative one.
+inline bool isbehind(float z, float near) { return std::bit_cast<i32>(z) < std::bit_cast<i32>(near); }
 
 // Those with a result say whether some point lies behind the near plane. `out` has room for all of `points`.
 bool transformpoints(const matrix& m, std::span<const float4> points, projectedpoint* out, float near);

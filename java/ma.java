@@ -1,0 +1,26 @@
+/**
+ * The scene renderer: draws models, ground, point sprites and plain shapes into its context's target. Each call paints
+ * over what is there; only the faces and sprites of one call are sorted among each other.
+ *
+ * <p>The model draws fill {@code out}, unless it is null, the model is out of view or its upright axis lies behind the
+ * near plane: {x, y} of the axis' least y and {x, y} of its greatest y in target pixels, the radius in pixels, and 1.
+ *
+ * <p>A point sprite has x, y and z in {@code points}, in world units times 4096, and one entry in each of the other
+ * arrays. At depth z it is size / 4 / z pixels across as a disc (texture -1), and twice that with a texture. A call
+ * takes 8191 of them at most.
+ */
+public class ma {
+    long nativeid;
+
+    /** Creates the renderer, for models of at most {@code numf} faces and {@code nump} points. */
+    public native void w(h context, int numf, int nump);
+
+    /** Destroys the renderer. */
+    public native void ya();
+
+    /** Returns the low 32 bits of the renderer's address. */
+    public native int Y();
+
+    /** Returns the same as {@link #Y}. */
+    public native int Z();
+}

@@ -1,0 +1,121 @@
+#include "scene/renderer/depthsort.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "util/arithmetic.h"
+
+namespace limner {
+namespace {
+
+// A bucket has room for 64 entries. The first 32 of a draw that need more get an overflow list; the rest is dropped.
+constexpr u32 bucketslots = 64;
+constexpr u32 overflowlists = 32;
+constexpr u32 overflowslots = 512;
+
+// A long range of depths is cut down to this many bits.
+constexpr u32 bucketbits = 11;
+
+constexpr u8 firstwovenpriority = 10;
+
+// The woven entries that lie beyond the mean depth of two priorities are painted just `before` a third.
+constexpr struct { u8 before, first, second; } weavepoints[] = {{0, 1, 2}, {3, 3, 4}, {5, 6, 8}};
+
+// Toward zero, modulo 2^32. A float too large for 64 bits has no low bits left.
+u32 wholeunits(float depth) { return std::abs(depth) < 0x1p63f ? static_cast<u32>(static_cast<i64>(depth)) : 0; }
+
+}  // namespace
+
+// From far to near.
+void depthsort::eachbucketinuse(auto visit) const {
+    for (u32 word = wordsinuse; word-- > 0;) {
+        for (u32 bits = bucketsinuse[word]; bits != 0; bits &= bits - 1) {
+            visit(word * bucketsperword + (bucketsperword - 1 - std::countr_zero(bits)));
+        }
+    }
+}
+
+void depthsort::begin(float zmin, float zmax) {
+    eachbucketinuse([&](u32 bucket) { bucketcounts[bucket] = 0; });
+    std::fill_n(bucketsinuse.begin(), wordsinuse, 0);
+    wordsinuse = overflowcount = entrycount = 0;
+
+    const u32 range = wholeunits(zmax - zmin);
+    nearest = zmin;
+    bucketshift = range + 2 <= maxbuckets ? 0 : std::bit_width(range) - bucketbits;
+    bucketcount = (range >> bucketshift) + 2;
+}
+
+bool depthsort::addface(sortentry face, float depth) {
+    const u32 bucket = wholeunits(depth - nearest) >> bucketshift;
+    if (bucket >= bucketcount) return false;
+    insert(face, bucket);
+    return true;
+}
+
+// A sprite beyond the model is never painted, but it may still use up an overflow list.
+void depthsort::addsprite(sortentry sprite, float depth) {
+    const u32 bucket = truncate(depth - nearest) >> bucketshift;
+    if (bucket < maxbuckets) insert(sprite, bucket);
+}
+
+void depthsort::insert(sortentry entry, u32 bucket) {
+    u32& count = bucketcounts[bucket];
+    if (count == bucketslots + overflowslots) return;
+    if (count == bucketslots) {
+        if (overflowcount == overflowlists) return;
+        ++overflowcount;
+    }
+    ++count;
+
+    // The lowest bit of a word is its farthest bucket.
+    const u32 word = bucket / bucketsperword;
+    bucketsinuse[word] |= 1u << (bucketsperword - 1 - bucket % bucketsperword);
+    wordsinuse = std::max(wordsinuse, word + 1);
+
+    entry.bucket = bucket;
+    entries[entrycount++] = entry;
+}
+
+std::span<const sortentry> depthsort::bydepth() {
+    u32 place = 0, beyondmodel = 0;
+    eachbucketinuse([&](u32 bucket) {
+        place += std::exchange(bucketcounts[bucket], place);
+        if (bucket >= bucketcount) beyondmodel = place;
+    });
+    for (const sortentry entry : std::span(entries).first(entrycount)) sorted[bucketcounts[entry.bucket]++] = entry;
+    return std::span(sorted).first(entrycount).subspan(beyondmodel);
+}
+
+std::span<const sortentry> depthsort::bypriority() {
+    const std::span<const sortentry> fartonear = bydepth();
+    std::array<u32, priorities> prioritycounts{}, depthsums{};
+    for (const sortentry entry : fartonear) {
+        ++prioritycounts[entry.priority];
+        depthsums[entry.priority] += entry.bucket;
+    }
+
+    // The lists of the priorities lie end to end in `entries`, each from far to near.
+    std::array<sortentry*, priorities + 1> lists{entries.data()};
+    for (u8 priority = 0; priority < priorities; ++priority) {
+        lists[priority + 1] = lists[priority] + prioritycounts[priority];
+    }
+    auto ends = lists;
+    for (const sortentry entry : fartonear) *ends[entry.priority]++ = entry;
+
+    sortentry* out = sorted.data();
+    sortentry* plain = lists[0];
+    sortentry* woven = lists[firstwovenpriority];
+    for (const auto [before, first, second] : weavepoints) {
+        out = std::copy(std::exchange(plain, lists[before]), lists[before], out);
+        const u32 count = prioritycounts[first] + prioritycounts[second];
+        const u32 average = count == 0 ? 0 : (depthsums[first] + depthsums[second]) / count;
+        while (woven != lists[priorities] && woven->bucket > average) *out++ = *woven++;
+    }
+    out = std::copy(plain, lists[firstwovenpriority], out);
+    return {sorted.data(), std::copy(woven, lists[priorities], out)};
+}
+
+}  // namespace limner

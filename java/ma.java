@@ -23,4 +23,11 @@ public class ma {
 
     /** Returns the same as {@link #Y}. */
     public native int Z();
+
+    /** Draws a line between two target pixels, {@code width} pixels thick along the axis that it travels least. */
+    public native void sa(h context, int x0, int y0, int x1, int y1, int colour, int width, int ignored);
+
+    /** Draws a gouraud triangle, in pixels from the clip's corner. Channels outside 4..252 may wrap round. */
+    public native void X(
+            float x0, float y0, float x1, float y1, float x2, float y2, int colour0, int colour1, int colour2);
 }

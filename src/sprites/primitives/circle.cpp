@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "sprites/primitives/paint.h"
+#include "sprites/primitives/brush.h"
 #include "sprites/primitives/primitives.h"
 
 namespace limner {
@@ -31,7 +31,7 @@ i64 lowerhalfwidth(i64 r, i64 e, i64 firste) {
 }  // namespace
 
 void fillcircle(const rendercontext& context, i32 cx, i32 cy, i32 radius, u32 colour, blend mode) {
-    const paint ink(colour, mode);
+    const brush ink(colour, mode);
     const drawsurface surface = context.surface();
     const i64 r = std::abs(i64{radius});
     const rect box = surface.clip.cut(cx - r, cy - r, 2 * r + 1, 2 * r + 1);

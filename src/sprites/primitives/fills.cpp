@@ -1,16 +1,16 @@
-#include "sprites/primitives/paint.h"
+#include "sprites/primitives/brush.h"
 #include "sprites/primitives/primitives.h"
 
 namespace limner {
 
 void fillrect(const rendercontext& context, i32 x, i32 y, i32 w, i32 h, u32 colour, blend mode) {
     const drawsurface surface = context.surface();
-    paint(colour, mode).fill(surface, surface.clip.cut(x, y, w, h));
+    brush(colour, mode).fill(surface, surface.clip.cut(x, y, w, h));
 }
 
 void fillspanmask(const rendercontext& context, u32 colour, const placedmask& mask) {
     const drawsurface surface = context.surface();
-    const paint solid(colour, blend::opaque);
+    const brush solid(colour, blend::opaque);
     mask.foreachrun(surface.clip, [&](rect run) { solid.fill(surface, run); });
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "sprites/primitives/paint.h"
+#include "sprites/primitives/brush.h"
 #include "sprites/primitives/primitives.h"
 
 namespace limner {
@@ -33,7 +33,7 @@ void walk(axis major, axis minor, auto visit) {
 }
 
 // Paints those pixels of the line within the surface's clip that are `allowed(x, y)`.
-void paintline(const drawsurface& surface, i32 x0, i32 y0, i32 x1, i32 y1, const paint& ink, auto allowed) {
+void paintline(const drawsurface& surface, i32 x0, i32 y0, i32 x1, i32 y1, const brush& ink, auto allowed) {
     // Whichever end comes first, the pixels are the same.
     if (i64{x1} - x0 + y1 - y0 < 0) {
         std::swap(x0, x1);
@@ -64,26 +64,26 @@ void paintline(const drawsurface& surface, i32 x0, i32 y0, i32 x1, i32 y1, const
 void drawhline(const rendercontext& context, i32 x, i32 y, i64 length, u32 colour, blend mode) {
     const drawsurface surface = context.surface();
     if (y < surface.clip.top || y >= surface.clip.bottom) return;
-    paint(colour, mode).fill(surface, surface.clip.cut(x, y, length, 1));
+    brush(colour, mode).fill(surface, surface.clip.cut(x, y, length, 1));
 }
 
 void drawvline(const rendercontext& context, i32 x, i32 y, i64 length, u32 colour, blend mode) {
     const drawsurface surface = context.surface();
     if (x < surface.clip.left || x >= surface.clip.right) return;
-    paint(colour, mode).fill(surface, surface.clip.cut(x, y, 1, length));
+    brush(colour, mode).fill(surface, surface.clip.cut(x, y, 1, length));
 }
 
 void drawline(const rendercontext& context, i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, blend mode) {
     if (y0 == y1) return drawhline(context, std::min(x0, x1), y0, std::abs(i64{x1} - x0) + 1, colour, mode);
     if (x0 == x1) return drawvline(context, x0, std::min(y0, y1), std::abs(i64{y1} - y0) + 1, colour, mode);
-    paintline(context.surface(), x0, y0, x1, y1, paint(colour, mode), [](i32, i32) { return true; });
+    paintline(context.surface(), x0, y0, x1, y1, brush(colour, mode), [](i32, i32) { return true; });
 }
 
 void drawmaskedline(const rendercontext& context, i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, blend mode,
                     const placedmask& mask) {
     drawsurface surface = context.surface();
     surface.clip = mask.rowsof(surface.clip);
-    paintline(surface, x0, y0, x1, y1, paint(colour, mode), [&](i32 x, i32 y) {
+    paintline(surface, x0, y0, x1, y1, brush(colour, mode), [&](i32 x, i32 y) {
         const rect run = mask.runof(surface.clip, y);
         return x >= run.left && x < run.right;
     });

@@ -11,23 +11,23 @@
 
 namespace limner {
 
-struct paintloops {
+struct brushloops {
     void (*fill)(const rowview<u32>& block, u32 colour);
     void (*plot)(std::span<u32* const> scattered, u32 colour);
 };
 
 // By blend mode.
 namespace sse2 {
-extern const paintloops loopsofmode[3];
+extern const brushloops loopsofmode[3];
 }
 namespace avx2 {
-extern const paintloops loopsofmode[3];
+extern const brushloops loopsofmode[3];
 }
 
-class paint {
+class brush {
 public:
     // Raises IllegalArgumentException for a mode that is no `blend`.
-    paint(u32 colour, blend mode) : colour(colour) {
+    brush(u32 colour, blend mode) : colour(colour) {
         if (!isvalid(mode)) fail<IllegalArgumentException>();
         if (mode == blend::alpha && alphaof(colour) == 255) mode = blend::opaque;
         loops = &bestof(sse2::loopsofmode, avx2::loopsofmode)[static_cast<i32>(mode)];
@@ -42,7 +42,7 @@ public:
 
 private:
     u32 colour;
-    const paintloops* loops;
+    const brushloops* loops;
 };
 
 }  // namespace limner

@@ -1,4 +1,4 @@
-#include "sprites/primitives/paint.h"
+#include "sprites/primitives/brush.h"
 
 #include "sprites/rowloop.h"
 #include "sprites/saturatingadd.h"
@@ -7,16 +7,16 @@ namespace limner::LIMNER_ISA {
 
 namespace {
 
-struct opaquepaint {
-    explicit opaquepaint(u32 colour) : colour(broadcast<pixels>(colour)) {}
+struct opaquebrush {
+    explicit opaquebrush(u32 colour) : colour(broadcast<pixels>(colour)) {}
     pixels operator()(pixels) const { return colour; }
 
     pixels colour;
 };
 
 // Colour and target are each weighted and rounded down before they are added. The alpha byte becomes the colour's.
-struct alphapaint {
-    explicit alphapaint(u32 colour) {
+struct alphabrush {
+    explicit alphabrush(u32 colour) {
         const u32 a = alphaof(colour);
         share = broadcast<pixels>(argb(a, redof(colour) * a >> 8, greenof(colour) * a >> 8, blueof(colour) * a >> 8));
         keptofgreen = as<words>(broadcast<pixels>(256 - a));
@@ -34,8 +34,8 @@ struct alphapaint {
     words keptofgreen;  // 0 in the words that hold alpha
 };
 
-struct additivepaint {
-    explicit additivepaint(u32 colour) : colour(broadcast<pixels>(colour)) {}
+struct additivebrush {
+    explicit additivebrush(u32 colour) : colour(broadcast<pixels>(colour)) {}
     pixels operator()(pixels target) const { return saturatingadd(target, colour); }
 
     pixels colour;
@@ -57,10 +57,10 @@ void plot(std::span<u32* const> scattered, u32 colour) {
 }
 
 template <class kernel>
-constexpr paintloops loopsof = {fill<kernel>, plot<kernel>};
+constexpr brushloops loopsof = {fill<kernel>, plot<kernel>};
 
 }  // namespace
 
-constinit const paintloops loopsofmode[] = {loopsof<opaquepaint>, loopsof<alphapaint>, loopsof<additivepaint>};
+constinit const brushloops loopsofmode[] = {loopsof<opaquebrush>, loopsof<alphabrush>, loopsof<additivebrush>};
 
 }  // namespace limner::LIMNER_ISA

@@ -47,6 +47,12 @@ public class h {
     /** Returns the number of bytes in use in all pools. */
     public native int FA();
 
+    /** Makes a 24-bit sprite's stored block the target, and resets the clip and the projection's centre. */
+    public native void wa(n target);
+
+    /** Makes a 32-bit sprite's stored block the target, and resets the clip and the projection's centre. */
+    public native void AA(k target);
+
     /** Sets the clip to the whole target. */
     public native void va();
 

@@ -83,6 +83,13 @@ inline bytes min(bytes a, bytes b) { return as<bytes>(LIMNER_INTRINSIC(min_epu8)
 inline shorts min(shorts a, shorts b) { return as<shorts>(LIMNER_INTRINSIC(min_epi16)(raw(a), raw(b))); }
 inline shorts max(shorts a, shorts b) { return as<shorts>(LIMNER_INTRINSIC(max_epi16)(raw(a), raw(b))); }
 
+// The upper word of each pixel, in both its words.
+inline words repeathighword(words pairs) {
+    constexpr int oddwords = _MM_SHUFFLE(3, 3, 1, 1);
+    return as<words>(
+        LIMNER_INTRINSIC(shufflehi_epi16)(LIMNER_INTRINSIC(shufflelo_epi16)(raw(pairs), oddwords), oddwords));
+}
+
 // To the nearest, halves to even. What does not fit, or is not a number, gives the lowest int.
 inline ints roundeven(floats value) { return as<ints>(LIMNER_INTRINSIC(cvtps_epi32)(value)); }
 

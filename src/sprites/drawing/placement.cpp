@@ -1,0 +1,77 @@
+#include "sprites/drawing/placement.h"
+
+#include <algorithm>
+
+namespace limner {
+
+namespace {
+
+// The longest side of a logical box that 16.16 can hold.
+constexpr i64 maxscaledside = 32767;
+
+// One axis of a sprite.
+struct extent {
+    i64 trim, stored, full;
+};
+
+extent across(const spriteshape& shape) { return {shape.trimleft, shape.width, shape.fullwidth()}; }
+extent down(const spriteshape& shape) { return {shape.trimtop, shape.height, shape.fullheight()}; }
+
+// Rounded up; 0 for a distance of 0 or less.
+i64 stepstocover(i64 distance, i64 step) { return distance > 0 ? (distance + step - 1) / step : 0; }
+
+// The pixels that fall on the block, and the texel position of the first.
+struct scaledaxis {
+    i64 first = 0, count = 0;
+    i64 start = 0, step = 0;
+
+    u32 positionat(i32 pixel) const { return static_cast<u32>(start + (pixel - first) * step); }
+};
+
+scaledaxis scale(extent side, i32 origin, i32 size) {
+    if (side.stored == 0 || side.full <= 0 || side.full > maxscaledside) return {};
+    scaledaxis axis = {.first = origin, .count = size, .step = (side.full << scaledfractionbits) / size};
+    const bool bordered = side.stored < side.full;
+    if (axis.step == 0 && (bordered || side.trim > 0)) return {};
+
+    if (side.trim > 0) {
+        const i64 border = side.trim << scaledfractionbits;
+        const i64 skipped = stepstocover(border, axis.step);
+        axis.first += skipped;
+        axis.start = skipped * axis.step - border;
+    }
+    // The step is rounded down, so this can reach a pixel beyond `size`. Clients rely on that.
+    if (bordered) axis.count = stepstocover((side.stored << scaledfractionbits) - axis.start, axis.step);
+    return axis;
+}
+
+tilerange tile(extent side, i32 origin, i32 size, i32 clipstart, i32 clipend) {
+    if (side.stored == 0 || side.full <= 0) return {};
+    const i64 block = origin + side.trim;
+    const i64 first = stepstocover(clipstart - (block + side.stored - 1), side.full);
+    const i64 end = stepstocover(std::min<i64>(size, clipend - block), side.full);
+    if (end <= first) return {};
+    return {first, end, std::min(end - first, stepstocover(side.stored, side.full))};
+}
+
+}  // namespace
+
+blockplacement placeblock(const spriteshape& shape, rect clip, i64 x, i64 y) {
+    const i64 left = x + shape.trimleft, top = y + shape.trimtop;
+    const rect area = clip.cut(left, top, shape.width, shape.height);
+    return {area, static_cast<i32>(area.left - left), static_cast<i32>(area.top - top)};
+}
+
+scaledplacement placescaled(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h) {
+    const scaledaxis u = scale(across(shape), x, w), v = scale(down(shape), y, h);
+    const rect area = clip.cut(u.first, v.first, u.count, v.count);
+    if (area.empty()) return {};
+    return {area, u.positionat(area.left), v.positionat(area.top), static_cast<u32>(u.step), static_cast<u32>(v.step)};
+}
+
+tileplacement placetiles(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h) {
+    if (clip.empty()) return {};
+    return {tile(across(shape), x, w, clip.left, clip.right), tile(down(shape), y, h, clip.top, clip.bottom)};
+}
+
+}  // namespace limner

@@ -1,0 +1,108 @@
+#include "sprites/sprite.h"
+
+#include <algorithm>
+
+#include "context/rendertarget.h"
+
+namespace limner {
+
+namespace {
+
+// A masked draw takes no modes: it is the plain alpha blend of the sprite's class.
+constexpr spritemode maskedmode = {preblend::none, 0, blend::alpha};
+
+// Negative trims make tiles overlap. Beyond this many layers a single call could run for hours.
+constexpr i64 maxtilelayers = 256;
+
+void requirevalid(spritemode mode) {
+    requireargument(isvalid(mode.blending), "Invalid blend mode");
+    requireargument(isvalid(mode.preblending), "Invalid preblend mode");
+}
+
+// Pulls in the clip's right and bottom until the end of the scope.
+class narrowedclip {
+public:
+    narrowedclip(rendercontext& context, i64 right, i64 bottom)
+        : context(context), saved{context.clipleft, context.cliptop, context.clipright, context.clipbottom} {
+        const auto saturated = [](i64 edge) { return static_cast<i32>(std::clamp<i64>(edge, INT32_MIN, INT32_MAX)); };
+        intersectclip(context, saved.left, saved.top, saturated(right), saturated(bottom));
+    }
+    ~narrowedclip() { setclip(context, saved.left, saved.top, saved.right, saved.bottom); }
+    narrowedclip(const narrowedclip&) = delete;
+    narrowedclip& operator=(const narrowedclip&) = delete;
+
+private:
+    rendercontext& context;
+    rect saved;
+};
+
+}  // namespace
+
+sprite::sprite(rendercontext& context, i32 width, i32 height) : spriteshape{width, height}, context(context) {
+    requireargument(width >= 0 && height >= 0, "The sprite's size is negative");
+}
+
+paintjob sprite::begindraw(spritemode mode, bool testlock) const {
+    const rendercontext& owner = *context;
+    requirestate(!(testlock && owner.locked), "");
+    return {owner.surface(), texels(), rules().pixelarithmetic, mode};
+}
+
+void sprite::drawblock(const paintjob& job, i64 x, i64 y) const {
+    const blockplacement placement = placeblock(*this, job.target.clip, x, y);
+    if (placement.area.empty()) return;
+    requirevalid(job.mode);
+    paint(job, placement);
+}
+
+void sprite::draw(i32 x, i32 y, spritemode mode) const { drawblock(begindraw(mode), x, y); }
+
+void sprite::drawmasked(i32 x, i32 y, const spanmask& mask, i32 mx, i32 my) const {
+    paintjob job = begindraw(maskedmode, rules().maskedtestslock);
+    const placedmask placed(mask, i64{mx} + (rules().maskfollowsclip ? job.target.clip.left : 0), my);
+    job.mask = &placed;
+    drawblock(job, x, y);
+}
+
+void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const {
+    paintjob job = begindraw(mode);
+    const narrowedclip narrowed(*context, i64{x} + w, i64{y} + h);
+    job.target = context->surface();
+
+    const auto [columns, rows] = placetiles(*this, job.target.clip, x, y, w, h);
+    requireargument(columns.layers * rows.layers <= maxtilelayers, "The trims make too many tiles overlap");
+    for (i64 row = rows.first; row < rows.end; ++row) {
+        for (i64 column = columns.first; column < columns.end; ++column) {
+            drawblock(job, x + column * fullwidth(), y + row * fullheight());
+        }
+    }
+}
+
+void sprite::drawscaled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const {
+    const bool strict = rules().strictscaling;
+    const paintjob job = begindraw(mode, strict);
+    if (w <= 0 || h <= 0) return;
+    const scaledplacement placement = placescaled(*this, job.target.clip, x, y, w, h);
+    const bool visible = !placement.area.empty();
+    if (visible || strict) requirevalid(mode);
+    if (visible) paint(job, placement);
+}
+
+void sprite::drawtransformed(const paintjob& job, const parallelogram& corners) const {
+    const affinestate state = transformsetup(*this, job.target.clip, corners);
+    if (!state.area.empty() && (state.stepsalongrows() || rules().drawszerosteps)) paint(job, state);
+}
+
+void sprite::transformdraw(const parallelogram& corners, spritemode mode) const {
+    const paintjob job = begindraw(mode);
+    if (isvalid(mode.blending) && isvalid(mode.preblending)) drawtransformed(job, corners);
+}
+
+void sprite::transformmaskeddraw(const parallelogram& corners, const spanmask& mask, i32 mx, i32 my) const {
+    paintjob job = begindraw(maskedmode);
+    const placedmask placed(mask, mx, my);
+    job.mask = &placed;
+    drawtransformed(job, corners);
+}
+
+}  // namespace limner

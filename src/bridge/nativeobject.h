@@ -12,6 +12,11 @@
 
 namespace limner {
 
+// Ends the native if one of its callbacks has thrown. Its caller sees that exception, not this one.
+inline void requirenonethrew() {
+    requirestate(!nativecall::current || !nativecall::current->thrown, "A callback threw");
+}
+
 class nativeobject {
 public:
     // Marks the object as in use until the current native returns.

@@ -53,7 +53,7 @@ peer& exclusivelookup(JNIEnv* env, jobject object) {
 template <class peer>
 void setpeer(JNIEnv* env, jobject object, std::type_identity_t<std::unique_ptr<peer>> created) {
     // The caller will see a callback's exception, and so would never destroy the object.
-    requirestate(!nativecall::current->thrown, "A callback threw");
+    requirenonethrew();
     jfieldID field = nativeidfield<peer>(env, object);
     env->SetLongField(object, field, reinterpret_cast<std::intptr_t>(created.release()));
 }

@@ -26,6 +26,11 @@ struct textureinfo {
     bool wrapv = false;
 };
 
+// Some materials are drawn as if solid, whatever their texels hold.
+constexpr bool kindallowsalpha(const textureinfo& texture) {
+    return texture.kind != 1 && texture.kind != 2 && (texture.kind < 7 || texture.kind > 9);
+}
+
 struct textureslot {
     textureinfo info;
     float offsetu = 0;  // added to texture coordinates; 512 to a texel

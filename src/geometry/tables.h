@@ -14,6 +14,7 @@ extern std::array<float, fullturn> costable;
 
 // 0x00RRGGBB by HSL colour: 6 bits of hue, 3 of saturation, 7 of lightness.
 extern std::array<u32, 65536> hsltable;
+constexpr u32 maxhue = 63, maxsaturation = 7, maxlightness = 127;
 
 // Each does its work the first time only.
 void buildsintables();

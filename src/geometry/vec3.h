@@ -24,6 +24,7 @@ constexpr vec3 tovec3(i32 x, i32 y, i32 z) {
 }
 
 inline vec3 xyz(float4 v) { return {v[0], v[1], v[2]}; }
+inline float4 tofloat4(vec3 v, float fourth) { return float4{v.x, v.y, v.z, fourth}; }
 
 inline std::array<i32, 3> truncate(vec3 v) { return {truncate(v.x), truncate(v.y), truncate(v.z)}; }
 

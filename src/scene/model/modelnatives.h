@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bridge/peers.h"
+#include "scene/model/model.h"
+
+namespace limner {
+
+inline model& peerlookup_p(JNIEnv* env, jobject object) {
+    model& mesh = exclusivelookup<model>(env, object);
+    requirelive(mesh);
+    return mesh;
+}
+
+}  // namespace limner

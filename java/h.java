@@ -53,6 +53,9 @@ public class h {
     /** Makes a 32-bit sprite's stored block the target, and resets the clip and the projection's centre. */
     public native void AA(k target);
 
+    /** Makes the canvas's backbuffer the target, and resets the clip; with null, there is no target. */
+    public native void P(la canvas);
+
     /** Sets the clip to the whole target. */
     public native void va();
 

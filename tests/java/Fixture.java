@@ -70,6 +70,15 @@ abstract class Fixture {
         return matrix;
     }
 
+    /** A black canvas without a component, which is the context's target and lasts until the test ends. */
+    la canvas(int width, int height) {
+        la canvas = new la();
+        canvas.ia(context, null, width, height);
+        afterwards(canvas::U);
+        context.P(canvas);
+        return canvas;
+    }
+
     static void assertRaises(Class<? extends Throwable> type, String message, Executable call) {
         assertEquals(message, assertThrowsExactly(type, call).getMessage());
     }

@@ -70,8 +70,9 @@ scaledplacement placescaled(const spriteshape& shape, rect clip, i32 x, i32 y, i
 }
 
 tileplacement placetiles(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h) {
-    if (clip.empty()) return {};
-    return {tile(across(shape), x, w, clip.left, clip.right), tile(down(shape), y, h, clip.top, clip.bottom)};
+    const tilerange columns = tile(across(shape), x, w, clip.left, clip.right);
+    if (clip.empty() || columns.layers == 0) return {};
+    return {columns, tile(down(shape), y, h, clip.top, clip.bottom)};
 }
 
 }  // namespace limner

@@ -95,23 +95,23 @@ template <class spantype>
 void walkrows(const outline& shape, spantype& span) {
     const i32 clipwidth = rendertarget.clipwidth;
     const i32 pitch = rendertarget.pitch;
-    u32* const firstpixel = rendertarget.firstpixel;
+    u32* row = rendertarget.firstpixel + std::ptrdiff_t{shape.firstrow} * pitch;
 
     const i32 middlerow = shape.middle.y > shape.firstrow ? shape.middle.y : shape.firstrow;
-    const edge lower(shape.middle, shape.slopelower, middlerow);
-    edge bent(shape.top, shape.slopeupper, shape.firstrow);
-    edge straight(shape.top, shape.slopelong, shape.firstrow);
+    edge left(shape.top, shape.middleonright ? shape.slopelong : shape.slopeupper, shape.firstrow);
+    edge right(shape.top, shape.middleonright ? shape.slopeupper : shape.slopelong, shape.firstrow);
 
-    for (i32 y = shape.firstrow; y < shape.rowend; y++) {
-        if (y == middlerow) bent = lower;
-        const i32 left = (shape.middleonright ? straight : bent).column();
-        const i32 right = (shape.middleonright ? bent : straight).column();
-        const i32 first = left > 0 ? left : 0;
-        const i32 count = (right < clipwidth ? right : clipwidth) - first;
-        if (count > 0) span.fill({firstpixel + std::ptrdiff_t{y} * pitch + first, first, count, first - left});
+    for (i32 y = shape.firstrow; y < shape.rowend; y++, row += pitch) {
+        // Two plain assignments keep the edges in registers.
+        if (y == middlerow && shape.middleonright) right = edge(shape.middle, shape.slopelower, y);
+        if (y == middlerow && !shape.middleonright) left = edge(shape.middle, shape.slopelower, y);
+
+        const i32 first = left.column() > 0 ? left.column() : 0;
+        const i32 count = (right.column() < clipwidth ? right.column() : clipwidth) - first;
+        if (count > 0) span.fill({row + first, first, count, first - left.column()});
         span.nextrow(y >= middlerow);
-        bent.x += bent.step;
-        straight.x += straight.step;
+        left.x += left.step;
+        right.x += right.step;
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace limner::LIMNER_ISA {
 
+// Both sampling and shading are long chains of dependent steps. So that the processor can overlap them, each vector is
+// shaded only after the planes have moved on to the next: the last of a row waits for the next row, or for `finish`.
 template <auto source, auto... later>
 class span : step<source>, step<later>... {
 public:
@@ -20,28 +22,44 @@ public:
 
     void fill(const spanrow& row) {
         varying.startrow(row);
+        finish();
         i32 done = 0;
         while (row.count - done > lanecount) {
-            store(row.pixels + done, shaded(load(row.pixels + done), lanecount));
+            u32* const to = row.pixels + done;
+            const fragment whole = sample(lanecount);
             done += lanecount;
             varying.advance(done, row.count - done);
+            store(to, shaded(whole, load(to)));
         }
-        const i32 last = row.count - done;
-        storefirst(row.pixels + done, shaded(loadfirst(row.pixels + done, last), last), last);
+        tail = {sample(row.count - done), row.pixels + done, row.count - done};
+    }
+
+    void finish() const {
+        if (tail.count > 0) storefirst(tail.to, shaded(tail.sampled, loadfirst(tail.to, tail.count)), tail.count);
     }
 
 private:
-    // The target is loaded for every fill, and the compiler drops the load where no stage looks at it.
-    pixels shaded(pixels target, i32 count) const {
+    fragment sample(i32 count) const {
         fragment f{};
-        f.target = target;
         varying.sample(f, count);
+        return f;
+    }
+
+    // Where no stage looks at the target, the compiler drops its load.
+    pixels shaded(fragment f, pixels target) const {
+        f.target = target;
         step<source>::apply(f);
         (step<later>::apply(f), ...);
         return (packpairs(f.value) & ~f.holes) | (target & f.holes);
     }
 
     needs varying;
+
+    struct {
+        fragment sampled;
+        u32* to;
+        i32 count;
+    } tail{};
 };
 
 template <auto... stages>
@@ -52,6 +70,7 @@ template <auto... stages>
     if (weighted && !weightplane::solvable(state)) return;
     span<stages...> rows(state, shape);
     walkrows(shape, rows);
+    rows.finish();
 }
 
 }  // namespace limner::LIMNER_ISA

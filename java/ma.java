@@ -30,4 +30,17 @@ public class ma {
     /** Draws a gouraud triangle, in pixels from the clip's corner. Channels outside 4..252 may wrap round. */
     public native void X(
             float x0, float y0, float x1, float y1, float x2, float y2, int colour0, int colour1, int colour2);
+
+    /** Draws tile (x, z) of the grid, if there is one and none of it lies behind the near plane. */
+    public native void ka(b grid, int x, int z);
+
+    /**
+     * Draws the tiles from (x0, z0) to before (x1, z1) as a map, with x to the right and z upward.
+     *
+     * @param screenx the map's left edge, in pixels from the clip's corner; {@code screeny} is its top
+     * @param pixelsize a tile's size in pixels, times 256
+     * @param visible whether to draw tile (x, z), at [x - x0][z - z0]
+     */
+    public native void J(
+            b grid, int screenx, int screeny, int pixelsize, int x0, int z0, int x1, int z1, boolean[][] visible);
 }

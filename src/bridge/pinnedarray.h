@@ -56,8 +56,16 @@ struct arraykind<4, true> {
     static constexpr auto read = &JNIEnv::GetFloatArrayRegion;
 };
 
+struct booleankind {
+    using array = jbooleanArray;
+    using element = jboolean;
+    static constexpr auto pin = &JNIEnv::GetBooleanArrayElements;
+    static constexpr auto unpin = &JNIEnv::ReleaseBooleanArrayElements;
+};
+
 template <class element>
-using arraykindof = arraykind<sizeof(element), std::is_floating_point_v<element>>;
+using arraykindof = std::conditional_t<std::is_same_v<const element, const bool>, booleankind,
+                                       arraykind<sizeof(element), std::is_floating_point_v<element>>>;
 
 template <class element>
 using javaarray = typename arraykindof<element>::array;

@@ -71,12 +71,13 @@ constexpr u32 lerpcolour(u32 a, u32 b, u32 t) {
 }
 
 // A visibility runs from 16, all but lost in the fog, to 255.
+constexpr u32 withvisibility(u32 colour, u32 visibility) { return (visibility & 0xfe) << 23 | (colour & rgbmask); }
+
 inline void setvertexfog(trianglestate& state, const std::array<u32, 3>& colours,
                          const std::array<i32, 3>& visibilities) {
-    const auto fogged = [&](int k) { return static_cast<u32>(visibilities[k] & 0xfe) << 23 | (colours[k] & rgbmask); };
-    state.colour0 = fogged(0);
-    state.colour1 = fogged(1);
-    state.colour2 = fogged(2);
+    state.colour0 = withvisibility(colours[0], visibilities[0]);
+    state.colour1 = withvisibility(colours[1], visibilities[1]);
+    state.colour2 = withvisibility(colours[2], visibilities[2]);
 }
 
 inline void setfogcolour(trianglestate& state, u32 colour) {

@@ -1,6 +1,8 @@
 // A circular, doubly linked list whose items carry their own links, so that joining and leaving never allocate.
 #pragma once
 
+#include <cstddef>
+
 namespace limner {
 
 // The base of a list's `item`s. An item is in one list at most, and leaves it when destroyed.
@@ -41,6 +43,11 @@ public:
     iterator end() { return {&head}; }
 
     bool empty() const { return head.next == &head; }
+    std::size_t size() const {
+        std::size_t count = 0;
+        for (const listlink<item>* at = head.next; at != &head; at = at->next) ++count;
+        return count;
+    }
     item& front() { return static_cast<item&>(*head.next); }
     item& back() { return static_cast<item&>(*head.prev); }
 

@@ -1,7 +1,5 @@
 #include "scene/ground/heightfield.h"
 
-#include "util/arithmetic.h"
-
 namespace limner {
 
 heightfield::heightfield(memorymanager& pool, gridsize size, i32 tilesize, std::span<const i32> vertexheights)

@@ -4,16 +4,55 @@
 
 #include <span>
 
+#include "util/arithmetic.h"
 #include "util/memorymanager/memorymanager.h"
+#include "util/simd/float4.h"
 
 namespace limner {
 
-// The normals of a larger grid would fit no pool.
-constexpr u32 maxgridvertices = 1 << 28;
+// Keeps every count of vertices, and of shadow cells along a side, within an int.
+constexpr u32 maxgridvertices = 1 << 24;
 
 struct gridsize {
     i32 width, height;  // tiles along x and along z
 };
+
+// A point of the ground plane.
+struct groundpoint {
+    float x, z;
+
+    // Where a position lies from here.
+    groundpoint to(float4 position) const { return {position[0] - x, position[2] - z}; }
+};
+
+// Whole units from a tile's first corner.
+struct tileplace {
+    i32 x, z;
+
+    bool operator==(const tileplace&) const = default;
+};
+
+// A value at each corner of a tile; `at10` is one tile along x from the first.
+template <class value>
+struct cornervalues {
+    value at00, at01, at10, at11;
+
+    bool operator==(const cornervalues&) const = default;
+
+    // For integers: interpolates along x, then along z, and rounds down each time.
+    value at(tileplace place, i32 tileshift) const {
+        const auto between = [&](value from, value to, i32 part) {
+            return static_cast<value>(wrapadd(from, wrapmul(to - from, part) >> tileshift));
+        };
+        return between(between(at00, at10, place.x), between(at01, at11, place.x), place.z);
+    }
+};
+
+// What `ofvertex(x, z)` gives at the corners of tile (x, z).
+auto atcorners(i32 x, i32 z, auto ofvertex) {
+    using value = decltype(ofvertex(x, z));
+    return cornervalues<value>{ofvertex(x, z), ofvertex(x, z + 1), ofvertex(x + 1, z), ofvertex(x + 1, z + 1)};
+}
 
 struct heightfield {
     // `vertexheights` has one for each vertex, by `vertexindex`. The tile size is rounded down to a power of two.
@@ -29,6 +68,14 @@ struct heightfield {
     u32 tileindex(i32 x, i32 z) const { return x * height + z; }
     u32 vertexindex(i32 x, i32 z) const { return x * (height + 1) + z; }
     i32 vertexheight(i32 x, i32 z) const { return heights[vertexindex(x, z)]; }
+
+    groundpoint tileorigin(i32 x, i32 z) const {
+        return {static_cast<float>(x << tileshift), static_cast<float>(z << tileshift)};
+    }
+
+    tileplace placeintile(float4 position, i32 x, i32 z) const {
+        return {wrapsub(truncate(position[0]), x << tileshift), wrapsub(truncate(position[2]), z << tileshift)};
+    }
 
     // The height at a point of the world; 0 outside the grid, whose far edges count as outside.
     i32 heightat(i32 x, i32 z) const;

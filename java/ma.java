@@ -24,6 +24,44 @@ public class ma {
     /** Returns the same as {@link #Y}. */
     public native int Z();
 
+    /** Draws a model in perspective. Raises RuntimeException for one that is too large for this renderer. */
+    public native void fa(p model, sa placement, int[] out, int ignored);
+
+    /** As {@link #fa}, with {@code divisor} in place of every depth unless it is -1. */
+    public native void d(p model, sa placement, int[] out, int divisor, int ignored);
+
+    /**
+     * As {@link #d}, for the {@code p} objects of a list, which may hold nulls. Several are merged for this draw, in
+     * the pool of the last, so that their faces sort among each other; point lights don't reach them then.
+     */
+    public native void za(h context, Object[] models, sa placement, int[] out, int divisor, int ignored);
+
+    /**
+     * As {@link #fa} and then {@link #n}, with {@code count} point sprites sorted among the faces. Those outside the
+     * model's range of depths are left out. {@code priorities}, 0 to 11, are read only if the model's faces have them.
+     */
+    public native void f(h context, p model, sa placement, int[] out, int ignored, int[] points, int[] colours,
+            int[] sizes, short[] textures, byte[] priorities, int count, int[] references);
+
+    /** As {@link #f}, for a list as in {@link #za}. The models' reference points follow one another. */
+    public native void pa(h context, Object[] models, sa placement, int[] out, int ignored, int[] points, int[] colours,
+            int[] sizes, short[] textures, byte[] priorities, int count, int[] references);
+
+    /** Writes x, y and z in the world of each corner of the model's reference triangles, then of its single points. */
+    public native void n(p model, int[] references, sa placement);
+
+    /**
+     * Returns whether a target pixel is inside the box that the model's bounds make on the screen and, unless
+     * {@code quick}, in or on that of a face. The renderer needs room for eight points at least.
+     */
+    public native boolean ua(p model, int x, int y, sa placement, boolean quick);
+
+    /** Smooths the light across the seam of two models, {@code b} standing at (dx, dy, dz) from {@code a}. */
+    public native void I(p a, p b, int dx, int dy, int dz, int ignored);
+
+    /** Draws {@code count} point sprites in order: those whose centres lie within the depth range and the clip. */
+    public native void S(h context, int[] points, int[] colours, int[] sizes, short[] textures, int count);
+
     /** Draws a line between two target pixels, {@code width} pixels thick along the axis that it travels least. */
     public native void sa(h context, int x0, int y0, int x1, int y1, int colour, int width, int ignored);
 

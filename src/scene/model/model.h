@@ -68,9 +68,6 @@ struct attachment {
     u16 texture;
     u8 blend, preblend;  // checked only when they are drawn with
     bool billboard;      // it is drawn instead of its face, not over it
-
-    // Its centre and half its size, written by each draw.
-    i32 screenx, screeny, screenwidth, screenheight;
 };
 
 // The part of an attachment that animations change.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "scene/model/model.h"
 #include "util/arithmetic.h"
 
 namespace limner {
@@ -91,16 +92,16 @@ std::span<const sortentry> depthsort::bydepth() {
 
 std::span<const sortentry> depthsort::bypriority() {
     const std::span<const sortentry> fartonear = bydepth();
-    std::array<u32, priorities> prioritycounts{}, depthsums{};
+    std::array<u32, prioritycount> lengths{}, depthsums{};
     for (const sortentry entry : fartonear) {
-        ++prioritycounts[entry.priority];
+        ++lengths[entry.priority];
         depthsums[entry.priority] += entry.bucket;
     }
 
     // The lists of the priorities lie end to end in `entries`, each from far to near.
-    std::array<sortentry*, priorities + 1> lists{entries.data()};
-    for (u8 priority = 0; priority < priorities; ++priority) {
-        lists[priority + 1] = lists[priority] + prioritycounts[priority];
+    std::array<sortentry*, prioritycount + 1> lists{entries.data()};
+    for (u8 priority = 0; priority < prioritycount; ++priority) {
+        lists[priority + 1] = lists[priority] + lengths[priority];
     }
     auto ends = lists;
     for (const sortentry entry : fartonear) *ends[entry.priority]++ = entry;
@@ -110,12 +111,12 @@ std::span<const sortentry> depthsort::bypriority() {
     sortentry* woven = lists[firstwovenpriority];
     for (const auto [before, first, second] : weavepoints) {
         out = std::copy(std::exchange(plain, lists[before]), lists[before], out);
-        const u32 count = prioritycounts[first] + prioritycounts[second];
+        const u32 count = lengths[first] + lengths[second];
         const u32 average = count == 0 ? 0 : (depthsums[first] + depthsums[second]) / count;
-        while (woven != lists[priorities] && woven->bucket > average) *out++ = *woven++;
+        while (woven != lists[prioritycount] && woven->bucket > average) *out++ = *woven++;
     }
     out = std::copy(plain, lists[firstwovenpriority], out);
-    return {sorted.data(), std::copy(woven, lists[priorities], out)};
+    return {sorted.data(), std::copy(woven, lists[prioritycount], out)};
 }
 
 }  // namespace limner

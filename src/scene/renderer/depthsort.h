@@ -10,9 +10,6 @@
 
 namespace limner {
 
-// Priorities 0 to 9 are painted one after the other, whatever their depth; 10 and 11 are woven in among them by depth.
-constexpr u8 priorities = 12;
-
 struct alignas(8) sortentry {
     u16 index = 0;  // of the face, or of the sprite
     u8 priority = 0;
@@ -33,8 +30,10 @@ public:
     [[nodiscard]] bool addface(sortentry face, float depth);
     void addsprite(sortentry sprite, float depth);
 
-    // Either ends the sort. Far comes before near, and within a bucket the order of adding is kept.
+    // One of these two ends the sort. Far comes before near, and within a bucket the order of adding is kept.
     std::span<const sortentry> bydepth();
+
+    // Priorities 0 to 9 come one after the other, whatever their depth; 10 and 11 are woven in among them by depth.
     std::span<const sortentry> bypriority();
 
 private:

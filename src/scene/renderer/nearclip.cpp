@@ -3,40 +3,33 @@
 #include "util/arithmetic.h"
 
 namespace limner {
-namespace {
 
-facecorner crossing(const facecorner& behind, const facecorner& front, const projection& view) {
-    const float t = (view.near - behind.point.z) / (front.point.z - behind.point.z);
-    const auto between = [t](float from, float to) { return from + (to - from) * t; };
-    const float x = between(behind.point.x, front.point.x), y = between(behind.point.y, front.point.y);
-    return {
-        .point = {.x = x,
-                  .y = y,
-                  .z = view.near,
-                  .screeny = y * view.scaley / view.near + view.centrey,
-                  .screenx = x * view.scalex / view.near + view.centrex,
-                  .w = 1 / view.near},
-        .colour = interpolatecolour(behind.colour, front.colour, t),
-        .u = between(behind.u, front.u),
-        .v = between(behind.v, front.v),
-        .worldheight = between(behind.worldheight, front.worldheight),
-    };
+cutface::cutface(const facecorners& face, const projection& view) {
+    const auto infront = [&](const facecorner& corner) { return !isbehind(corner.point->z, view.near); };
+    for (u32 k = 0; k < 3; ++k) {
+        const facecorner &before = face[(k + 2) % 3], &corner = face[k], &after = face[(k + 1) % 3];
+        if (infront(corner)) {
+            corners[cornercount++] = corner;
+        } else {
+            if (infront(before)) addcrossing(corner, before, view);
+            if (infront(after)) addcrossing(corner, after, view);
+        }
+    }
 }
 
-}  // namespace
+void cutface::addcrossing(const facecorner& behind, const facecorner& front, const projection& view) {
+    const float t = (view.near - behind.point->z) / (front.point->z - behind.point->z);
+    const auto between = [t](float from, float to) { return from + (to - from) * t; };
 
-cutface cutatnearplane(const facecorners& face, const projection& view) {
-    cutface cut{};
-    for (u32 i = 0; i < 3; ++i) {
-        if (!isbehind(face[i].point.z, view.near)) {
-            cut.corners[cut.count++] = face[i];
-            continue;
-        }
-        const facecorner &before = face[(i + 2) % 3], &after = face[(i + 1) % 3];
-        if (!isbehind(before.point.z, view.near)) cut.corners[cut.count++] = crossing(face[i], before, view);
-        if (!isbehind(after.point.z, view.near)) cut.corners[cut.count++] = crossing(face[i], after, view);
-    }
-    return cut;
+    projectedpoint& point = crossings[cornercount];
+    point.x = between(behind.point->x, front.point->x);
+    point.y = between(behind.point->y, front.point->y);
+    point.z = view.near;
+    point.screenx = point.x * view.scalex / view.near + view.centrex;
+    point.screeny = point.y * view.scaley / view.near + view.centrey;
+    point.w = 1 / view.near;
+    corners[cornercount++] = {&point, interpolatecolour(behind.colour, front.colour, t), between(behind.u, front.u),
+                              between(behind.v, front.v), between(behind.worldheight, front.worldheight)};
 }
 
 // The weight is below 1, so each channel stays between its two ends.

@@ -5,12 +5,10 @@
 namespace limner {
 namespace {
 
-// Faces and points have 16-bit indices, so a greater capacity needs no more storage than this.
-constexpr u32 mostindices = 65536;
-
+// Faces and points have 16-bit indices, so a greater capacity needs no more storage.
 u32 capacity(i32 requested) {
     requireargument(requested >= 0, "A renderer's capacity can't be negative");
-    return std::min<u32>(requested, mostindices);
+    return std::min<u32>(requested, maxindexed);
 }
 
 }  // namespace

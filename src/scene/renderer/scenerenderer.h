@@ -8,6 +8,7 @@
 
 #include "context/rendercontext.h"
 #include "raster/trianglestate.h"
+#include "scene/model/model.h"
 #include "scene/renderer/depthsort.h"
 
 namespace limner {
@@ -35,9 +36,10 @@ struct scenerenderer : nativeobject {
 
     std::vector<projectedpoint> points;
     std::vector<u32> attachmentofface;
+    std::vector<model*> listedmodels;  // grows to the longest list that has been drawn
     depthsort sort;
     spritetable sprites{};
-    std::array<vec3, maxpointlights> lightpositions;  // in the space of the model being drawn
+    std::array<pointlight, maxpointlights> lightpositions;  // in the space of the model being drawn
     trianglestate state;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "context/rendertarget.h"
 #include "raster/trianglestate.h"
@@ -48,7 +49,7 @@ struct outline {
         const auto& [a, b, c] = corners;
         if ((biased(a) | biased(b) | biased(c)) > 0xffff) return false;
 
-        // By table, since no branch predictor can guess it.
+        // Top, middle and bottom by y0 < y1, y1 < y2 and y0 < y2: a table, since no branch predictor can guess them.
         static constexpr u8 orders[8][3] = {{2, 1, 0}, {2, 1, 0}, {1, 2, 0}, {1, 0, 2},
                                             {2, 0, 1}, {0, 2, 1}, {0, 1, 2}, {0, 1, 2}};
         const int comparisons =

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "context/texture.h"
-#include "raster/planes.h"
+#include "raster/colourplane.h"
+#include "raster/textureplane.h"
 #include "raster/walkers.h"
+#include "raster/weightplane.h"
 #include "util/simd/lookup.h"
 
 namespace limner::LIMNER_ISA {

@@ -15,6 +15,8 @@ constexpr u32 argb(u32 alpha, u32 red, u32 green, u32 blue) { return alpha << 24
 
 constexpr u32 rgbmask = 0x00ffffff;
 
+constexpr u32 withalpha(u32 colour, u32 alpha) { return alpha << 24 | (colour & rgbmask); }
+
 // The fills interpolate colours without saturating, so a corner's channels keep this far from the ends of a byte.
 constexpr u32 darkestchannel = 4;
 constexpr u32 brightestchannel = 252;

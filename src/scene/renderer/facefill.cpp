@@ -55,7 +55,7 @@ void addworldheights(const modeldraw& draw, u32 face, facecorners& corners) {
     for (u32 k = 0; k < 3; ++k) corners[k].worldheight = draw.placement.place(xyz(draw.mesh.positions[vertices[k]])).y;
 }
 
-// A texture with holes or texel alpha overrides the face's transparency.
+// The texel-alpha fill takes the face's transparency from the alpha of its colours.
 void filltextured(trianglestate& state, const textureinfo& texture, u8 transparency, bool fog) {
     if (texture.solid || !kindallowsalpha(texture)) {
         if (transparency == 0) {

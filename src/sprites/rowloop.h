@@ -9,12 +9,13 @@ namespace limner::LIMNER_ISA {
 
 // Replaces `count` pixels, at least 1, with `kernel(target, column)`, where `column` is that of the first lane.
 // No pixel beyond them is touched, but on a row shorter than a vector the kernel sees lanes that are beyond it.
-[[gnu::always_inline]] inline void paintrow(u32* row, i32 count, auto kernel) {
+[[gnu::flatten]] inline void paintrow(u32* row, i32 count, auto kernel) {
     if (count < lanecount) return storefirst(row, kernel(loadfirst(row, count), 0), count);
 
     // The last vector overlaps the one before it, so it is worked out while the target is still as it was.
     const i32 lastcolumn = count - lanecount;
     const pixels last = kernel(load(row + lastcolumn), lastcolumn);
+#pragma GCC unroll 2
     for (i32 column = 0; column < lastcolumn; column += lanecount) {
         store(row + column, kernel(load(row + column), column));
     }

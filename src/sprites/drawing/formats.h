@@ -3,7 +3,7 @@
 
 #include "sprites/drawing/paint.h"
 #include "sprites/rowloop.h"
-#include "util/simd/gather.h"
+#include "util/simd/eachlane.h"
 #include "util/simd/lanes.h"
 
 namespace limner::LIMNER_ISA {
@@ -16,18 +16,30 @@ struct texelvector {
 struct truecolour {
     const u32* colours;
 
-    texelvector adjacent(u32 offset) const { return lookup(load(colours + offset)); }
-    texelvector scattered(pixels offsets) const { return lookup(gather(colours, offsets)); }
-    static texelvector lookup(pixels stored) { return {stored, stored}; }
+    texelvector adjacent(std::size_t offset) const {
+        const pixels stored = load(colours + offset);
+        return {stored, stored};
+    }
+
+    texelvector scattered(auto offsetfor) const {
+        const pixels stored = eachlane([&](int lane) { return colours[offsetfor(lane)]; });
+        return {stored, stored};
+    }
 };
 
 struct paletted {
     const u32* palette;
     const u8* indices;
 
-    texelvector adjacent(u32 offset) const { return lookup(bytesfrom({indices + offset, lanecount}, 0)); }
-    texelvector scattered(pixels offsets) const { return lookup(gather(indices, offsets)); }
-    texelvector lookup(pixels stored) const { return {gather(palette, stored), stored}; }
+    texelvector adjacent(std::size_t offset) const {
+        const u8* first = indices + offset;
+        return {eachlane([&](int lane) { return palette[first[lane]]; }), bytesfrom({first, lanecount}, 0)};
+    }
+
+    texelvector scattered(auto offsetfor) const {
+        return {eachlane([&](int lane) { return palette[indices[offsetfor(lane)]]; }),
+                eachlane([&](int lane) { return indices[offsetfor(lane)]; })};
+    }
 };
 
 }  // namespace limner::LIMNER_ISA

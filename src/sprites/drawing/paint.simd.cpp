@@ -17,8 +17,8 @@ void paintrun(u32* first, i32 count, const auto& walk, const auto& format, const
     paintrow(first, count, [&](pixels target, i32 i) {
         if (count >= lanecount) return kernel(walk.fetch(format, i), target);
 
-        // The lanes beyond a short run read the block's first texel.
-        return kernel(format.scattered(walk.offsets(i) & as<pixels>(laneindices() < count)), target);
+        // The lanes beyond a short run read its last texel again.
+        return kernel(format.scattered([&](int lane) { return walk.offset(std::min(lane, count - 1)); }), target);
     });
 }
 
@@ -31,9 +31,14 @@ void paintrun(u32* first, i32 count, const auto& walk, const auto& format, const
     const rect rows = job.mask ? job.mask->rowsof(where.area) : where.area;
     for (i32 y = rows.top; y < rows.bottom; ++y) {
         const rect run = cover(where, job.mask ? job.mask->runof(rows, y) : rect{rows.left, y, rows.right, y + 1});
-        const i32 piece = intoitself ? 1 : run.width();
-        for (i32 x = run.left; x < run.right; x += piece) {
-            paintrun(job.target.at(x, y), piece, walkalong(where, job.texels, x, y), format, kernel);
+        if (run.empty()) continue;
+        const auto paintfrom = [&](i32 x, i32 count) {
+            paintrun(job.target.at(x, y), count, walkalong(where, job.texels, x, y), format, kernel);
+        };
+        if (intoitself) [[unlikely]] {
+            for (i32 x = run.left; x < run.right; ++x) paintfrom(x, 1);
+        } else {
+            paintfrom(run.left, run.width());
         }
     }
 }

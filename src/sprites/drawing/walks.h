@@ -10,20 +10,20 @@ namespace limner::LIMNER_ISA {
 
 // A fixed-point coordinate along a run.
 struct ramp {
-    ramp(u32 start, u32 step) : start(start), step(step), lanesteps(as<pixels>(laneindices()) * step) {}
+    u32 start, step;
 
     u32 at(i32 i) const { return start + i * step; }
-    pixels from(i32 i) const { return at(i) + lanesteps; }
-
-    u32 start, step;
-    pixels lanesteps;
 };
 
-struct blockwalk {
-    u32 first;
+texelvector fetcheach(const auto& walk, const auto& format, i32 i) {
+    return format.scattered([&](int lane) { return walk.offset(i + lane); });
+}
 
-    pixels offsets(i32 i) const { return first + i + as<pixels>(laneindices()); }
-    texelvector fetch(const auto& format, i32 i) const { return format.adjacent(first + i); }
+struct blockwalk {
+    std::size_t first;
+
+    std::size_t offset(i32 i) const { return first + i; }
+    texelvector fetch(const auto& format, i32 i) const { return format.adjacent(offset(i)); }
 };
 
 struct scaledwalk {
@@ -32,13 +32,13 @@ struct scaledwalk {
     u32 lastwindow;  // the last offset from which a whole vector can be read
     bool windowed;   // a vector's texels lie no further apart than its pixels
 
-    pixels offsets(i32 i) const { return row + (u.from(i) >> scaledfractionbits); }
+    u32 offset(i32 i) const { return row + (u.at(i) >> scaledfractionbits); }
 
     texelvector fetch(const auto& format, i32 i) const {
-        if (!windowed) return format.scattered(offsets(i));
-        const u32 window = std::min(row + (u.at(i) >> scaledfractionbits), lastwindow);
+        if (!windowed) return fetcheach(*this, format, i);
+        const u32 window = std::min(offset(i), lastwindow);
         const texelvector nearby = format.adjacent(window);
-        const pixels order = offsets(i) - window;
+        const pixels order = ((u.at(i) + as<pixels>(laneindices()) * u.step) >> scaledfractionbits) + (row - window);
         return {permute(nearby.colour, order), permute(nearby.stored, order)};
     }
 };
@@ -47,10 +47,8 @@ struct affinewalk {
     ramp u, v;
     u32 stride;
 
-    pixels offsets(i32 i) const {
-        return (v.from(i) >> affinefractionbits) * stride + (u.from(i) >> affinefractionbits);
-    }
-    texelvector fetch(const auto& format, i32 i) const { return format.scattered(offsets(i)); }
+    u32 offset(i32 i) const { return (v.at(i) >> affinefractionbits) * stride + (u.at(i) >> affinefractionbits); }
+    texelvector fetch(const auto& format, i32 i) const { return fetcheach(*this, format, i); }
 };
 
 // An upright sprite has a texel for every pixel of its area.

@@ -9,6 +9,7 @@ namespace limner::LIMNER_ISA {
 
 // Replaces `count` pixels, at least 1, with `kernel(target, column)`, where `column` is that of the first lane.
 // No pixel beyond them is touched, but on a row shorter than a vector the kernel sees lanes that are beyond it.
+// It is not `always_inline`, since GCC then stops flattening a deep kernel into it.
 [[gnu::flatten]] inline void paintrow(u32* row, i32 count, auto kernel) {
     if (count < lanecount) return storefirst(row, kernel(loadfirst(row, count), 0), count);
 

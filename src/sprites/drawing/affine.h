@@ -16,9 +16,9 @@ constexpr int affinefractionbits = 12;
 
 // One texel coordinate over the pixels of an area, as 20.12 that wraps.
 struct affineaxis {
-    i32 corner = 0;  // at the area's first pixel
-    i32 dx = 0, dy = 0;
-    i32 limit = 0;  // the block's size
+    i32 corner = 0;      // at the area's first pixel
+    i32 dx = 0, dy = 0;  // for a pixel to the right, and for a row down
+    i32 limit = 0;       // the block's size
 
     i32 at(i32 across, i32 down) const { return wrapadd(corner, wrapadd(wrapmul(across, dx), wrapmul(down, dy))); }
 

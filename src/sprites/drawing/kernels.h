@@ -2,30 +2,12 @@
 // Weights are in 256ths, and every formula treats the four bytes of a pixel alike unless it says otherwise.
 #pragma once
 
+#include "sprites/channels.h"
 #include "sprites/drawing/formats.h"
 #include "sprites/saturatingadd.h"
-#include "util/colour.h"
 #include "util/simd/lanes.h"
 
 namespace limner::LIMNER_ISA {
-
-// The bytes of pixels, each in a word of its own, so that they can be multiplied.
-struct channels {
-    words bluered, greenalpha;
-
-    static channels of(pixels packed) { return {as<words>(packed) & 0xff, as<words>(packed) >> 8}; }
-
-    // Divides by 256.
-    pixels highbytes() const { return as<pixels>((bluered >> 8) | (greenalpha & 0xff00)); }
-
-    channels operator+(channels other) const { return {bluered + other.bluered, greenalpha + other.greenalpha}; }
-    channels operator-(channels other) const { return {bluered - other.bluered, greenalpha - other.greenalpha}; }
-    channels operator*(channels other) const { return {bluered * other.bluered, greenalpha * other.greenalpha}; }
-    channels operator*(words weight) const { return {bluered * weight, greenalpha * weight}; }
-};
-
-// Each pixel's alpha, as a weight for its channels.
-inline words alphaweight(pixels packed) { return repeathighword(channels::of(packed).greenalpha); }
 
 struct untinted {
     pixels operator()(pixels source) const { return source; }
@@ -47,16 +29,14 @@ struct replace {
 };
 
 struct add {
-    pixels operator()(pixels source, pixels target, pixels) const {
-        return as<pixels>(addsaturated(as<bytes>(target), as<bytes>(source)));
-    }
+    pixels operator()(pixels source, pixels target, pixels) const { return added(source, target); }
 };
 
 struct addwrappingalpha {
     pixels operator()(pixels source, pixels target, pixels) const { return saturatingadd(target, source); }
 };
 
-// The target keeps `whole` less the source's weight; with 256, even an opaque source lets 1/256 of it through.
+// The target keeps `whole`, which is 255 or 256, less the source's weight.
 struct weighting {
     u16 whole;
     u32 keptbits;
@@ -85,12 +65,10 @@ struct bytexel {
     }
 };
 
-// The commonest `bytexel`, all of the alpha out of 256 on all four bytes, in half the products: the target moves
-// toward the source. The difference wraps, and the sum wraps back.
+// The commonest `bytexel`, made cheaper: by all of the alpha, out of 256, on all four bytes.
 struct over {
     pixels operator()(pixels source, pixels target, pixels texel) const {
-        const pixels change = ((channels::of(source) - channels::of(target)) * alphaweight(texel)).highbytes();
-        return as<pixels>(as<bytes>(target) + as<bytes>(change));
+        return weighted(source, target, alphaweight(texel));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sprites/channels.h"
 #include "sprites/rowloop.h"
 
 namespace limner::LIMNER_ISA {
@@ -11,16 +12,7 @@ namespace limner::LIMNER_ISA {
 namespace {
 
 pixels opaque(pixels colour, pixels) { return colour; }
-
-// The target keeps 256 - a, so even an opaque colour lets 1/256 of it through.
-pixels alpha(pixels colour, pixels target) {
-    const auto a = as<words>(colour >> 24 | colour >> 24 << 16);
-    const auto weighted = [&](words c, words d) { return c * a + d * (256 - a); };
-    const auto c = as<words>(colour), d = as<words>(target);
-    return as<pixels>(weighted(c & 0xff, d & 0xff) >> 8 | (weighted(c >> 8, d >> 8) & 0xff00));
-}
-
-pixels additive(pixels colour, pixels target) { return as<pixels>(addsaturated(as<bytes>(colour), as<bytes>(target))); }
+pixels alpha(pixels colour, pixels target) { return weighted(colour, target, alphaweight(colour)); }
 
 // The block is drawn in strips, so that a row of the image is scaled once for all the target rows that show it.
 template <auto kernel>
@@ -57,7 +49,7 @@ void drawstrips(rowview<u32> block, const byteimage& image, imagewalk u, imagewa
 }  // namespace
 
 void byteimageloop(rowview<u32> block, const byteimage& image, imagewalk u, imagewalk v, blend mode) {
-    constexpr std::array loops = {drawstrips<opaque>, drawstrips<alpha>, drawstrips<additive>};
+    constexpr std::array loops = {drawstrips<opaque>, drawstrips<alpha>, drawstrips<added>};
     loops[static_cast<i32>(mode)](block, image, u, v);
 }
 

@@ -70,6 +70,13 @@ preparation meshes(gridsize grid, float page, const selection& fill) {
 
 void modulated(trianglestate& state) { drawtriangle_textured(state, 0, true, true, false); }
 
+// The larger the target, the more faces.
+workload facesofonesize(stage& screen) {
+    constexpr i32 cellside = 8;
+    const gridsize grid{screen.context.width / cellside, screen.context.height / cellside};
+    return {meshes(grid, wrappedpage, modulated)(screen).draw, grid.triangles()};
+}
+
 std::string meshname(const std::string& fill, gridsize grid) {
     return fill + " mesh, " + std::to_string(grid.triangles()) + " triangles";
 }
@@ -140,13 +147,7 @@ void addmeshes(suite& all) {
     addotherfills(all);
 
     all.addtargetsizes("a pixel of a textured mesh", meshes(medium, wrappedpage, modulated));
-    for (const i32 times : {1, 2, 4}) {
-        const gridsize grid{fine.columns * times, fine.rows * times};
-        const auto byface = [=](stage& screen) {
-            return workload{meshes(grid, wrappedpage, modulated)(screen).draw, grid.triangles()};
-        };
-        all.scaling.push_back({"a face of a textured mesh", "one of " + std::to_string(grid.triangles()), byface});
-    }
+    all.addtargetsizes("a face of a textured mesh", facesofonesize);
 }
 
 }  // namespace limner

@@ -34,7 +34,7 @@ public class b {
      * for each corner, three to a triangle and 256 at most; a triangle's front runs anticlockwise on the map.
      *
      * @param lx the corner's x within the tile; likewise {@code lz}. If it is null or empty, nothing happens
-     * @param yoffset added to the height of the ground; may be null
+     * @param yoffset added to the height that {@link #va} gives there; may be null
      * @param weight how deep the corner lies in the height fog; may be null
      * @param colour 16-bit HSL; a triangle with -1 at all three corners shows only on the map
      * @param mapcolour the same, for the map; may be null

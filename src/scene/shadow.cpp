@@ -4,8 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "util/arithmetic.h"
-
 namespace limner {
 
 namespace {

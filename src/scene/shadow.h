@@ -5,9 +5,16 @@
 #include <memory>
 
 #include "bridge/nativeobject.h"
+#include "util/arithmetic.h"
 #include "util/memorymanager/memorymanager.h"
 
 namespace limner {
+
+// The cell, along one axis of the ground, on which a point at height y casts its shadow. `shadowstep` is how far that
+// shifts for each 256 units of height.
+constexpr i32 castcell(i32 coordinate, i32 y, i32 shadowstep, i32 pow2shift) {
+    return wrapsub(coordinate, wrapmul(y, shadowstep) >> 8) >> pow2shift;
+}
 
 // Where a mask lies and how large it is, in cells.
 struct shadowbounds {

@@ -1,6 +1,6 @@
 #include "scene/ground/groundshadows.h"
 
-#include "util/arithmetic.h"
+#include <functional>
 
 namespace limner {
 
@@ -23,10 +23,9 @@ void stamp(groundgrid& grid, const shadow* cast, i32 x, i32 y, i32 z, auto opera
     if (!grid.shadows || !cast) return;
     requirelive(cast->mask);
     const rendercontext& context = *grid.context;
-    const auto cell = [&](i32 coordinate, i32 step) {
-        return wrapsub(coordinate, wrapmul(step, y) >> 8) >> context.pow2shift;
-    };
-    (*grid.shadows.*operation)(*cast, cell(x, context.shadowstep.x), cell(z, context.shadowstep.z));
+    const i32 cellx = castcell(x, y, context.shadowstep.x, context.pow2shift);
+    const i32 cellz = castcell(z, y, context.shadowstep.z, context.pow2shift);
+    std::invoke(operation, *grid.shadows, *cast, cellx, cellz);
 }
 
 }  // namespace

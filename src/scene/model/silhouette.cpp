@@ -9,7 +9,7 @@ namespace {
 struct caster {
     i32 step, cellshift;
 
-    i32 cell(i32 coordinate, i32 y) const { return wrapsub(coordinate, wrapmul(y, step) >> 8) >> cellshift; }
+    i32 cell(i32 coordinate, i32 y) const { return castcell(coordinate, y, step, cellshift); }
     i32 firstcell(i32 least, const modelbounds& bounds) const {
         return cell(least, step > 0 ? bounds.maxy : bounds.miny);
     }

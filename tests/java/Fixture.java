@@ -4,6 +4,7 @@ import static org.junit.jupiter.api.Assertions.assertThrowsExactly;
 import java.util.ArrayDeque;
 import java.util.Deque;
 import java.util.function.IntPredicate;
+import java.util.function.Supplier;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.function.Executable;
@@ -19,6 +20,7 @@ abstract class Fixture {
         IntPredicate onProperties = id -> false;
         IntPredicate onPixels = id -> false;
         Runnable onLowMemory = () -> {};
+        Supplier<Object> onNewShadow = ka::new;
 
         @Override
         protected boolean EA(short id) {
@@ -33,6 +35,11 @@ abstract class Fixture {
         @Override
         protected void ZA() {
             onLowMemory.run();
+        }
+
+        @Override
+        protected Object A() {
+            return onNewShadow.get();
         }
     }
 

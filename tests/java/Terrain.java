@@ -4,11 +4,11 @@ import java.util.stream.IntStream;
 
 /** Assembles the arguments of {@code b.JA} for a tile of size 128: two white triangles without texture, at first. */
 final class Terrain {
-    static final int SIZE = 128;
+    static final int SIZE = 128, WHITE = 127;
     static final int TRANSLUCENCY = 0x8, SHADOWS = 0x10;
 
     int[] lx = {0, SIZE, SIZE, 0, SIZE, 0}, lz = {0, 0, SIZE, 0, SIZE, SIZE};
-    int[] colours = {127}, textures = {-1};
+    int[] colours = {WHITE}, textures = {-1};
     int[] mapColours, scales, weights;
     int fogColour, fogDepth, castsShadow;
 
@@ -69,9 +69,9 @@ final class Terrain {
                 fogColour, fogDepth, 0, castsShadow);
     }
 
-    /** The {@code kinds} of a light that treats every tile of a range of 4 by 4 alike. */
+    /** The {@code kinds} of a light that treats every tile of a range of up to 6 by 6 alike. */
     static int[] kinds(int kind) {
-        int[] kinds = new int[16];
+        int[] kinds = new int[36];
         Arrays.fill(kinds, kind);
         return kinds;
     }

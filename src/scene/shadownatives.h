@@ -6,9 +6,9 @@
 
 namespace limner {
 
-// Wherever a native takes a shadow, null stands for none.
+// Wherever a native takes a shadow, null stands for none, and so does an object that was never bound.
 inline shadow* peerlookup_ka(JNIEnv* env, jobject object) {
-    return object ? &exclusivelookup<shadow>(env, object) : nullptr;
+    return object && findpeer<shadow>(env, object) ? &exclusivelookup<shadow>(env, object) : nullptr;
 }
 
 // The Java object for what a `getshadow` answered: null, `reuse`, or a new one from the context's client.

@@ -1,5 +1,6 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertNotNull;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrowsExactly;
@@ -145,6 +146,7 @@ class GroundTest extends GroundFixture {
         new Terrain().castsShadow().build(grid, 0, 0);
         ka roof = grid.O(0, 0, null);
         assertSame(roof, grid.O(0, 0, roof));
+        assertNotNull(grid.O(0, 0, new ka()));
 
         // The light slants along x, so that the roof's shadow ends in the tile's middle.
         grid.SA(roof, 0, -64, 128);

@@ -34,8 +34,9 @@ public:
 
 private:
     static meshtriangle startingat(meshtriangle triangle, std::ptrdiff_t first) {
-        std::ranges::rotate(triangle.corners, triangle.corners.begin() + first);
-        std::ranges::rotate(triangle.textures, triangle.textures.begin() + first);
+        const auto rotate = [&](auto& three) { std::rotate(three.begin(), three.begin() + first, three.end()); };
+        rotate(triangle.corners);
+        rotate(triangle.textures);
         return triangle;
     }
 

@@ -131,8 +131,8 @@ private:
             const u32 corner = 3 * t + i;
             const tileplace place = placeof(corner);
             meshtexture& texture = mesh.triangles[t].textures[i];
-            if (textured)
-                texture = {static_cast<u16>(input.textureid[corner]), scalerecord(entryof(input.texturescale, corner))};
+            if (textured) texture.id = static_cast<u16>(input.textureid[corner]);
+            texture.scale = scalerecord(entryof(input.texturescale, corner));
 
             meshcorner& painted = mesh.triangles[t].corners[i];
             painted.u = static_cast<float>(place.x) * texelsperunit;

@@ -132,8 +132,9 @@ private:
     }
 
     void mixwithfog(std::array<u32, 3>& colours, const std::array<i32, 3>& visibilities) const {
-        for (u32 i = 0; i < 3; ++i)
+        for (u32 i = 0; i < 3; ++i) {
             colours[i] = lerpcolour(colours[i], context.fogcolour, fullvisibility - visibilities[i]);
+        }
     }
 
     void fillwithfog() {

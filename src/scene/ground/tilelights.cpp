@@ -11,7 +11,8 @@ void tilelights::add(const entry& added) {
 }
 
 void tilelights::remove(const groundlight& light) {
-    count -= std::ranges::remove(std::span(entries).first(count), &light, &entry::light).size();
+    const auto goes = [&](const entry& each) { return each.light == &light; };
+    count = std::remove_if(entries.begin(), entries.begin() + count, goes) - entries.begin();
 }
 
 u32 tilelights::lightcorner(u32 colour, tileplace place, i32 tileshift, u8 side) const {

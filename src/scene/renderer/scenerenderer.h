@@ -1,5 +1,5 @@
 // The scene renderer owns all the working storage of 3D drawing, so that a draw allocates nothing. What one draw leaves
-// there means nothing to the next, but for the light map of `state`.
+// there means nothing to the next.
 #pragma once
 
 #include <array>

@@ -131,8 +131,9 @@ void drawclippedface(const modeldraw& draw, const facecorners& corners, const ma
     for (i32 i = 0; i < cut.triangles(); ++i) (draw.fog ? fillfogged : fillclear)(draw, cut.triangle(i), filling);
 }
 
-// A face that is not cut, outside the fog, and its billboard.
-void drawwholeface(const modeldraw& draw, u32 face, bool pointlit) {
+// A face that is not cut, outside the fog, and its billboard. Most faces come this way: with its steps inlined, their
+// corners go straight from the model into the triangle's state.
+[[gnu::flatten]] void drawwholeface(const modeldraw& draw, u32 face, bool pointlit) {
     const u32 attached = draw.attachmenton(face);
     if (attached == noattachment || !draw.mesh.attachments[attached].billboard) {
         const material filling = materialof(draw, face);

@@ -72,9 +72,10 @@ inline rect cover(const affinestate& where, rect run) {
 }
 
 inline affinewalk walkalong(const affinestate& where, const texelblock& block, i32 x, i32 y) {
-    const i32 across = x - where.area.left, down = y - where.area.top;
-    return {ramp(where.u.at(across, down), where.u.dx), ramp(where.v.at(across, down), where.v.dx),
-            static_cast<u32>(block.stride)};
+    const auto rampof = [&](const affineaxis& axis) {
+        return ramp{static_cast<u32>(axis.at(x - where.area.left, y - where.area.top)), static_cast<u32>(axis.dx)};
+    };
+    return {rampof(where.u), rampof(where.v), static_cast<u32>(block.stride)};
 }
 
 }  // namespace limner::LIMNER_ISA

@@ -23,15 +23,17 @@ namespace limner::LIMNER_ISA {
     store(row + lastcolumn, last);
 }
 
-// The bytes from `index` on, one to a lane, and zeros once they have run out.
-inline pixels bytesfrom(std::span<const u8> source, std::size_t index) {
+// A byte for each lane, the first lowest: those from `index` on, and zeros once they have run out.
+inline u64 packedfrom(std::span<const u8> source, std::size_t index) {
     u64 packed = 0;
     if (source.size() - index >= lanecount) [[likely]] {
         std::memcpy(&packed, source.data() + index, lanecount);
     } else {
         for (std::size_t i = source.size(); i > index; --i) packed = packed << 8 | source[i - 1];
     }
-    return widenbytes(packed);
+    return packed;
 }
+
+inline pixels bytesfrom(std::span<const u8> source, std::size_t index) { return widenbytes(packedfrom(source, index)); }
 
 }  // namespace limner::LIMNER_ISA

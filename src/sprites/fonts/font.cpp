@@ -1,6 +1,7 @@
 #include "sprites/fonts/font.h"
 
 #include <algorithm>
+#include <array>
 
 #include "util/simd/instructionset.h"
 
@@ -22,6 +23,7 @@ void font::addglyph(memorymanager& pool, std::span<const u8> bytes) {
                         "An array of metrics is null, or has no entry for a glyph");
         requireargument(i64{std::max(glyphwidth[code], 0)} * glyphheight[code] <= std::ssize(bytes),
                         "A glyph has fewer bytes than its width times its height");
+        highestbyte = std::max(highestbyte, std::ranges::max(bytes));
     }
     glyphs.push_back(copyarray(pool, bytes));
 }
@@ -77,13 +79,14 @@ void font::paint(const placedglyph& glyph, std::optional<u32> colour, const plac
     const rect visible = surface.clip.cut(glyph.x, glyph.y, glyph.width, glyph.height);
     if (visible.empty()) return;
 
-    const glyphink ink{colour, palette.elements()};
-    const auto paintarea = [&](rect area) { bestof(sse2::glyphloop, avx2::glyphloop)(surface, area, glyph, ink); };
-    if (mask) {
-        mask->foreachrun(visible, paintarea);
-    } else {
-        paintarea(visible);
+    // Entries that the client left out are 0.
+    const u32* colours = handledata(palette);
+    std::array<u32, 256> padded;
+    if (!colour && handlecount(palette) <= highestbyte) {
+        std::fill(std::ranges::copy(palette.elements(), padded.begin()).out, padded.end(), 0);
+        colours = padded.data();
     }
+    bestof(sse2::glyphloop, avx2::glyphloop)(surface, visible, glyph, {colour, colours}, mask);
 }
 
 }  // namespace limner

@@ -44,6 +44,7 @@ private:
     memoryhandle<u32> palette;
     memoryhandle<i32> glyphwidth, glyphheight, glyphyoffset, glyphxoffset;
     handlearray<u8> glyphs;
+    u8 highestbyte = 0;  // of all the glyphs
 };
 
 // The peers of Java's two font classes. A mask font has no palette, and is always given a colour.

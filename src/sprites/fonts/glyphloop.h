@@ -1,10 +1,11 @@
-// The one loop that draws glyphs: upright or turned, in one colour or through a palette.
+// The one loop that draws glyphs: upright or turned, masked or not, in one colour or through a palette.
 #pragma once
 
 #include <optional>
 #include <span>
 
 #include "context/rendercontext.h"
+#include "sprites/spanmask.h"
 
 namespace limner {
 
@@ -17,18 +18,20 @@ struct placedglyph {
     i32 columnstep = 0, rowstep = 0;
 };
 
-// The colour, if there is one; else the palette, beyond whose end every entry is 0.
+// The colour, if there is one; else the palette, which has an entry for every byte of the glyph.
 struct glyphink {
     std::optional<u32> colour;
-    std::span<const u32> palette;
+    const u32* palette;
 };
 
-// `area` is not empty, and lies within the clip and the glyph.
+// `area` is not empty, and lies within the clip and the glyph. The mask may be null.
 namespace sse2 {
-void glyphloop(const drawsurface& surface, rect area, const placedglyph& glyph, const glyphink& ink);
+void glyphloop(const drawsurface& surface, rect area, const placedglyph& glyph, const glyphink& ink,
+               const placedmask* mask);
 }
 namespace avx2 {
-void glyphloop(const drawsurface& surface, rect area, const placedglyph& glyph, const glyphink& ink);
+void glyphloop(const drawsurface& surface, rect area, const placedglyph& glyph, const glyphink& ink,
+               const placedmask* mask);
 }
 
 }  // namespace limner

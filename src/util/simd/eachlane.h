@@ -5,7 +5,7 @@
 
 namespace limner::LIMNER_ISA {
 
-// `read(lane)` in each lane. With the addresses worked out as scalars, this beats `gather`.
+// `read(lane)` in each lane. With the addresses worked out as scalars, this beats the gather instruction.
 pixels eachlane(auto read) {
 #ifdef __AVX2__
     const auto filled = [&](int lane) { return _mm256_set1_epi32(read(lane)); };

@@ -112,15 +112,6 @@ inline pixels widenbytes(u64 packed) {
 #endif
 }
 
-// The indices lie below 2^31.
-inline pixels gather(const u32* table, pixels indices) {
-#ifdef __AVX2__
-    return as<pixels>(_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), raw(indices), sizeof(u32)));
-#else
-    return pixels{table[indices[0]], table[indices[1]], table[indices[2]], table[indices[3]]};
-#endif
-}
-
 inline void store(u32* to, pixels value) { std::memcpy(to, &value, sizeof value); }
 
 // The first `count` pixels, 1 to `lanecount`, and zeros. Nothing beyond them is read.

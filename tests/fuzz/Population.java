@@ -1,0 +1,66 @@
+import java.util.ArrayList;
+import java.util.EnumMap;
+import java.util.List;
+import java.util.Map;
+import java.util.function.Supplier;
+
+/** The live objects of a round. They die in any order: a context before its sprites, a pool before its models. */
+final class Population {
+    private final Dice dice;
+    private final Caller caller;
+    private final Map<Kind, List<Peer>> alive = new EnumMap<>(Kind.class);
+    private final Map<Kind, Supplier<Peer>> makers = new EnumMap<>(Kind.class);
+    private int births;
+
+    Population(Dice dice, Caller caller) {
+        this.dice = dice;
+        this.caller = caller;
+        for (Kind kind : Kind.values()) alive.put(kind, new ArrayList<>());
+    }
+
+    void setMaker(Kind kind, Supplier<Peer> maker) {
+        makers.put(kind, maker);
+    }
+
+    /** A live object, made now if there is none. A stale one is used a few times, and then cleared away. */
+    Peer any(Kind kind) {
+        List<Peer> peers = alive.get(kind);
+        if (peers.isEmpty()) return makers.get(kind).get();
+        Peer peer = dice.of(peers);
+        if (!peer.isStale() || dice.oneIn(3)) return peer;
+        destroy(peer);
+        return any(kind);
+    }
+
+    /** Calls a creating native. */
+    <T extends Peer> T create(T peer, String name, Object... arguments) {
+        List<Peer> peers = alive.get(peer.kind);
+        if (peers.size() >= peer.kind.limit) destroy(dice.of(peers));
+        caller.call(peer, name, arguments);
+        for (Object argument : arguments) {
+            if (argument instanceof Peer parent && parent.kind == Kind.CONTEXT) peer.context = parent;
+            if (argument instanceof Peer parent && parent.kind == Kind.POOL) peer.pool = parent;
+        }
+        return adopt(peer);
+    }
+
+    /** Takes in an object that the library has just bound. */
+    <T extends Peer> T adopt(T peer) {
+        peer.state = Peer.State.ALIVE;
+        peer.number = ++births;
+        alive.get(peer.kind).add(peer);
+        return peer;
+    }
+
+    void destroy(Peer peer) {
+        caller.call(peer, peer.kind.destructor());
+        peer.state = Peer.State.DESTROYED;
+        alive.get(peer.kind).remove(peer);
+    }
+
+    List<Peer> everyone() {
+        List<Peer> everyone = new ArrayList<>();
+        alive.values().forEach(everyone::addAll);
+        return everyone;
+    }
+}

@@ -1,0 +1,71 @@
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.List;
+
+/** A few thousand calls that begin and end with no native object. Its seed alone decides them. */
+final class Round {
+    final Dice dice;
+    final Caller caller;
+    final Population population;
+    final ClipGuard guard = new ClipGuard();
+
+    /** Each move is listed as often as its weight says. */
+    private final List<Runnable> moves = new ArrayList<>(), upheavals = new ArrayList<>();
+
+    Round(long seed, Journal journal, Watchdog watchdog) {
+        journal.beginRound(seed);
+        dice = new Dice(seed);
+        caller = new Caller(new Spoiler(dice), journal, watchdog);
+        population = new Population(dice, caller);
+
+        new ContextMoves(this);
+        new PoolMoves(this);
+        new TargetMoves(this);
+        new ViewMoves(this);
+        new MatrixMoves(this);
+        new PrimitiveMoves(this);
+        new SpriteMoves(this);
+        new FontMoves(this);
+        new ModelMoves(this);
+        new GroundMoves(this);
+        new RendererMoves(this);
+    }
+
+    void addMove(int weight, Runnable move) {
+        moves.addAll(Collections.nCopies(weight, move));
+    }
+
+    void addUpheaval(Runnable move) {
+        upheavals.add(move);
+    }
+
+    void play() {
+        int length = dice.between(2000, 12_000);
+        while (caller.calls < length) attempt(dice.of(moves));
+
+        List<Peer> left = population.everyone();
+        while (!left.isEmpty()) {
+            try {
+                population.destroy(left.remove(dice.upTo(left.size() - 1)));
+            } catch (Refusal refusal) {
+                Fuzzer.fail("An object can't be destroyed");
+            }
+        }
+        int leaked = new h().FA();
+        if (leaked != 0) Fuzzer.fail(leaked + " bytes are in use after everything was destroyed");
+    }
+
+    /** What a callback does behind the back of the native that made it. */
+    void meddle() {
+        guard.disturb();
+        attempt(dice.of(dice.flip() ? upheavals : moves));
+    }
+
+    static void attempt(Runnable move) {
+        try {
+            move.run();
+        } catch (Refusal refusal) {
+            // The native has counted it.
+        }
+    }
+}

@@ -45,10 +45,9 @@ void checkfaces(const facedescription& faces, u32 vertexcount) {
                     "A face's priority is not within 0..11");
 }
 
-// Whether the arrays that this mapping's type reads reach as far as the mapping.
+// Whether the arrays that only some types read reach as far as this mapping needs.
 bool isdescribed(const mappingdescription& all, u32 index) {
     const u32 count = index + 1;
-    if (!allhold(count, all.types, all.p, all.m, all.n)) return false;
     if (all.types[index] == mappingtype::planar) return true;
     return allhold(count, all.scales[0], all.scales[1], all.scales[2], all.turns, all.orientations, all.offsets[0]) &&
            (all.types[index] != mappingtype::cube || allhold(count, all.offsets[1], all.offsets[2]));
@@ -62,9 +61,10 @@ void checkmappings(const modeldescription& source) {
     for (const u8 index : source.faces.mappings.first(source.faces.count)) {
         requireargument(index == nomapping || index < all.count, "A face's mapping does not exist");
     }
+    requireargument(allhold(all.count, all.types, all.p, all.m, all.n), "An array by mapping is null or too short");
     for (i32 index = 0; index < all.count; ++index) {
-        requireargument(isdescribed(all, index), "An array by mapping is null or too short");
         requireargument(all.types[index] <= mappingtype::spherical, "A mapping's type is not within 0..3");
+        requireargument(isdescribed(all, index), "An array by mapping is null or too short");
         if (all.types[index] != mappingtype::planar) continue;
         for (const u16 point : {all.p[index], all.m[index], all.n[index]}) {
             requireargument(point < source.points.count, "A planar mapping's point does not exist");

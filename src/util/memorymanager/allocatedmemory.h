@@ -38,7 +38,7 @@ class blockhandle : public listlink<blockhandle> {
 public:
     blockhandle() = default;
     explicit blockhandle(memoryblock& held) { shareblock(&held); }
-    blockhandle(const blockhandle& other) noexcept : listlink() { shareblock(other.block); }
+    blockhandle(const blockhandle& other) noexcept : blockhandle() { shareblock(other.block); }
     ~blockhandle() { shareblock(nullptr); }
 
     blockhandle& operator=(const blockhandle& other) noexcept {  // NOLINT(*-self-assignment): shareblock sees to it

@@ -22,10 +22,10 @@ sprite_8::sprite_8(rendercontext& context, memorymanager& pool, std::span<const 
                    i32 offset, i32 scan, i32 width, i32 height)
     : sprite(context, width, height) {
     const rowview<const u8> source = rowsofarray(array, offset, scan, width, height);
-    indices = allochandle<u8>(pool, texelcount());
-    copyrows(source, rowview<u8>{handledata(indices), width, source.width, source.height});
     palette = alloczeroed<u32>(pool, std::max(colours.size(), coloursneeded(source)));
     std::ranges::copy(colours, handledata(palette));
+    indices = allochandle<u8>(pool, texelcount());
+    copyrows(source, rowview<u8>{handledata(indices), width, source.width, source.height});
 }
 
 texelblock sprite_8::texels() const {

@@ -11,8 +11,13 @@ namespace {
 // A masked draw takes no modes: it is the plain alpha blend of the sprite's class.
 constexpr spritemode maskedmode = {preblend::none, 0, blend::alpha};
 
-// Negative trims make tiles overlap. Beyond this many layers a single call could run for hours.
-constexpr i64 maxtilelayers = 256;
+// Negative trims make tiles overlap, so deeply that a single call could run for hours. Any clip may have a few layers
+// of them, and a small one as many as fit the budget.
+bool affordable(const tileplacement& tiles, rect clip) {
+    constexpr i64 fewlayers = 16, pixelbudget = 1 << 25;
+    const i64 layers = tiles.columns.layers * tiles.rows.layers;
+    return layers <= fewlayers || layers <= pixelbudget / (i64{clip.width()} * clip.height());
+}
 
 void requirevalid(spritemode mode) {
     requireargument(isvalid(mode.blending), "Invalid blend mode");
@@ -69,10 +74,10 @@ void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const {
     const narrowedclip narrowed(*context, i64{x} + w, i64{y} + h);
     job.target = context->surface();
 
-    const auto [columns, rows] = placetiles(*this, job.target.clip, x, y, w, h);
-    requireargument(columns.layers * rows.layers <= maxtilelayers, "The trims make too many tiles overlap");
-    for (i64 row = rows.first; row < rows.end; ++row) {
-        for (i64 column = columns.first; column < columns.end; ++column) {
+    const tileplacement tiles = placetiles(*this, job.target.clip, x, y, w, h);
+    requireargument(affordable(tiles, job.target.clip), "The trims make too many tiles overlap");
+    for (i64 row = tiles.rows.first; row < tiles.rows.end; ++row) {
+        for (i64 column = tiles.columns.first; column < tiles.columns.end; ++column) {
             drawblock(job, x + column * fullwidth(), y + row * fullheight());
         }
     }

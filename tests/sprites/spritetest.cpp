@@ -14,6 +14,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using enum blend;
 using enum preblend;
 
@@ -126,13 +127,22 @@ TEST_P(sprites, a_view_reads_a_texture_page_and_allocates_nothing) {
 }
 
 TEST_P(sprites, drawn_into_itself_it_sees_each_pixel_as_soon_as_it_is_written) {
-    stage scene(1, 1);
-    asm_sprite_32 strip(scene.context, scene.pool, counting(12), 0, 12, 12, 1);
-    strip.settargetof(scene.context);
-    strip.draw(-1, 0, copying);
-    EXPECT_THAT(std::span(scene.context.pixels, 12), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12));
-    strip.draw(3, 0, copying);
-    EXPECT_THAT(std::span(scene.context.pixels, 12), ElementsAre(2, 3, 4, 2, 3, 4, 2, 3, 4, 2, 3, 4));
+    constexpr i32 width = 29, height = 3;
+    for (i32 y = -1; y <= 1; ++y) {
+        for (i32 x = -12; x <= 12; ++x) {
+            stage scene(1, 1);
+            std::vector<u32> expected = counting(width * height);
+            const asm_sprite_32 drawn(scene.context, scene.pool, expected, 0, width, width, height);
+            drawn.settargetof(scene.context);
+            drawn.draw(x, y, copying);
+            for (i32 row = std::max(y, 0); row < std::min(y, 0) + height; ++row) {
+                for (i32 column = std::max(x, 0); column < std::min(x, 0) + width; ++column) {
+                    expected[row * width + column] = expected[(row - y) * width + column - x];
+                }
+            }
+            EXPECT_THAT(std::span(scene.context.pixels, expected.size()), ElementsAreArray(expected)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_P(sprites, only_index_0_is_the_key_and_indices_beyond_the_palette_are_0) {
@@ -202,11 +212,19 @@ TEST(spritetiles, cost_only_what_is_visible) {
     stage scene(4, 1);
     testsprite(scene, simd24, 3, counting(3))->drawtiled(-999999999, -999999999, INT32_MAX, INT32_MAX, copying);
     EXPECT_THAT(scene.pixels, ElementsAre(1, 2, 3, 1));
+}
 
-    const testsprite overlapping(scene, simd24, 40, counting(1600));
-    overlapping->settrims(0, 0, -39, -39);
-    EXPECT_EQ(raised([&] { overlapping->drawtiled(-50, -50, 99, 99, copying); }),
-              "IllegalArgumentException: The trims make too many tiles overlap");
+TEST(spritetiles, overlap_until_the_call_would_run_for_long) {
+    const auto tile = [](stage& scene, i32 side) {
+        const testsprite ones(scene, simd24, side, std::vector<u32>(side * side, 1));
+        ones->settrims(0, 0, 1 - side, 1 - side);
+        return raised([&] { ones->drawtiled(-side, -side, 9999, 9999, {none, 0, additive}); });
+    };
+    stage small(4, 1), large(2000, 1000);
+    EXPECT_EQ(tile(small, 40), "nothing");
+    EXPECT_THAT(small.pixels, Each(255));
+    EXPECT_EQ(tile(large, 8), "IllegalArgumentException: The trims make too many tiles overlap");
+    EXPECT_THAT(large.pixels, Each(0));
 }
 
 }  // namespace

@@ -27,18 +27,15 @@ void paintrun(u32* first, i32 count, const auto& walk, const auto& format, const
                                                const auto kernel) {
     // A sprite that is its own target sees each pixel as soon as it is written, however wide the vectors are.
     const bool intoitself = job.target.pixels == job.texels.colours;
+    const i32 stretch = intoitself ? independentpixels(where) : INT32_MAX;
 
     const rect rows = job.mask ? job.mask->rowsof(where.area) : where.area;
     for (i32 y = rows.top; y < rows.bottom; ++y) {
         const rect run = cover(where, job.mask ? job.mask->runof(rows, y) : rect{rows.left, y, rows.right, y + 1});
-        if (run.empty()) continue;
-        const auto paintfrom = [&](i32 x, i32 count) {
+        for (i32 x = run.left; x < run.right;) {
+            const i32 count = std::min(stretch, run.right - x);
             paintrun(job.target.at(x, y), count, walkalong(where, job.texels, x, y), format, kernel);
-        };
-        if (intoitself) [[unlikely]] {
-            for (i32 x = run.left; x < run.right; ++x) paintfrom(x, 1);
-        } else {
-            paintfrom(run.left, run.width());
+            x += count;
         }
     }
 }

@@ -54,6 +54,14 @@ struct affinewalk {
 // An upright sprite has a texel for every pixel of its area.
 inline rect cover(const auto&, rect run) { return run; }
 
+// For a sprite that is its own target: how many pixels in a row are sure not to read what one of them writes first.
+inline i32 independentpixels(const auto&) { return 1; }
+
+inline i32 independentpixels(const blockplacement& where) {
+    const i32 shift = where.area.left - where.column;
+    return where.row == where.area.top && shift > 0 ? shift : INT32_MAX;
+}
+
 inline blockwalk walkalong(const blockplacement& where, const texelblock& block, i32 x, i32 y) {
     const u32 row = where.row + (y - where.area.top), column = where.column + (x - where.area.left);
     return {row * block.stride + column};

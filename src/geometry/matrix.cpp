@@ -14,7 +14,10 @@ void turnpair(float& a, float& b, turn by) {
     b = by.sin * olda + by.cos * b;
 }
 
-vec3 normalised(vec3 v) { return v * static_cast<float>(1 / std::sqrt(static_cast<double>(dot(v, v)))); }
+vec3 normalised(vec3 v) {
+    const double x = v.x, y = v.y, z = v.z;
+    return v * static_cast<float>(1 / std::sqrt(x * x + y * y + z * z));
+}
 
 // The camera at `position` whose axes, in world space, are these three.
 matrix camera(vec3 position, vec3 x, vec3 y, vec3 z) {

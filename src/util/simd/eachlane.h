@@ -5,13 +5,19 @@
 
 namespace limner::LIMNER_ISA {
 
-// `read(lane)` in each lane. With the addresses worked out as scalars, this beats the gather instruction.
-pixels eachlane(auto read) {
 #ifdef __AVX2__
-    const auto filled = [&](int lane) { return _mm256_set1_epi32(read(lane)); };
+// Each lane of the vector `filled(lane)`. A load that fills a whole vector costs less than one into a single lane.
+pixels blendlanes(auto filled) {
     const auto pair = [&](int lane) { return _mm256_blend_epi32(filled(lane), filled(lane + 1), 0xaa); };
     const auto quad = [&](int lane) { return _mm256_blend_epi32(pair(lane), pair(lane + 2), 0xcc); };
     return as<pixels>(_mm256_blend_epi32(quad(0), quad(4), 0xf0));
+}
+#endif
+
+// `read(lane)` in each lane. With the addresses worked out as scalars, this beats the gather instruction.
+pixels eachlane(auto read) {
+#ifdef __AVX2__
+    return blendlanes([&](int lane) { return _mm256_set1_epi32(read(lane)); });
 #else
     return pixels{read(0), read(1), read(2), read(3)};
 #endif

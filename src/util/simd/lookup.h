@@ -2,7 +2,7 @@
 // a column and a row fit one word, so that four of them reach the address registers in one move.
 #pragma once
 
-#include "util/simd/lanes.h"
+#include "util/simd/eachlane.h"
 
 namespace limner::LIMNER_ISA {
 
@@ -11,20 +11,16 @@ constexpr i32 lookuppitch = 256;
 // `places` holds each pixel's column and row, both below 256. An entry of one byte fills all four bytes of its pixel.
 template <class entry>
 inline pixels lookup(const entry* table, words places) {
+    // A column and a row pack into the word 256 * row + column; a quad's four lie in its first 64 bits.
     const rawbits offsets = LIMNER_INTRINSIC(packus_epi16)(raw(places), raw(places));
     const auto read = [&](int pixel) {
         return table[static_cast<u16>(static_cast<u64>(offsets[pixel / 4 * 2]) >> pixel % 4 * 16)];
     };
+    if constexpr (sizeof(entry) == sizeof(u32)) return eachlane(read);
 #ifdef __AVX2__
-    const auto filled = [&](int pixel) {
-        return sizeof(entry) == 1 ? _mm256_set1_epi8(read(pixel)) : _mm256_set1_epi32(read(pixel));
-    };
-    const auto pair = [&](int pixel) { return _mm256_blend_epi32(filled(pixel), filled(pixel + 1), 0xaa); };
-    const auto quad = [&](int pixel) { return _mm256_blend_epi32(pair(pixel), pair(pixel + 2), 0xcc); };
-    return as<pixels>(_mm256_blend_epi32(quad(0), quad(4), 0xf0));
+    return blendlanes([&](int pixel) { return _mm256_set1_epi8(read(pixel)); });
 #else
-    constexpr u32 fill = sizeof(entry) == 1 ? 0x01010101 : 1;
-    return pixels{read(0) * fill, read(1) * fill, read(2) * fill, read(3) * fill};
+    return eachlane([&](int pixel) { return read(pixel) * 0x01010101u; });
 #endif
 }
 

@@ -23,8 +23,9 @@ public:
         dcolourdx = towords(change.dx);
         dcolourdy = towords(change.dy);
 
+        // Alpha repeats its byte in the fraction, so that 255 is the whole word.
         const words attop = widenpairs(broadcast<pixels>(top.colour)).first * everypixel({256, 256, 256, 257});
-        const words columns = changes == cadence::everypixel ? pixelindices().first : pixelindices().first & 4;
+        const words columns = changes == cadence::everypixel ? pixelindices().first : pixelindices().first / 4 * 4;
         rowcolour = attop + dcolourdx * (columns + static_cast<u16>(1 - top.x)) +
                     dcolourdy * static_cast<u16>(shape.firstrow - top.y);
     }
@@ -34,9 +35,10 @@ public:
     void advance(i32, i32) { colour += dcolourdx * lanecount; }
 
     void sample(fragment& f, i32 count) const {
-        // A row that ends in a group of three gives its last pixel a colour of its own.
-        const words own = changes == cadence::everypixel ? ~words{} : as<words>((laneindices() | 3) == count);
-        f.colour = {colour, colour + (dcolourdx * 2 & own)};
+        // A quad's second pair holds the colour of its first, except in a row that ends in a group of three.
+        const words groupofthree = as<words>(laneindices() / 4 * 4 + 3 == count);
+        const words movedon = changes == cadence::everypixel ? ~words{} : groupofthree;
+        f.colour = {colour, colour + (dcolourdx * 2 & movedon)};
     }
 
 private:

@@ -17,8 +17,9 @@ struct corner {
     i32 index;  // which of the caller's three it is
 };
 
-// The change of x from one row to the next in 16.16, cut toward zero. A double holds such a quotient closely enough to
-// cut it right, and an edge may run further than 32767 columns in one row.
+// The change of x from one row to the next in 16.16, cut toward zero; a level edge counts as one row high. An edge may
+// run further than 32767 columns in one row, hence the 64 bits. A double holds the quotient closely enough to cut it
+// right.
 inline i64 slope(const corner& from, const corner& to) {
     const i32 rows = to.y - from.y;
     return static_cast<i64>((to.x - from.x) * 65536.0 / (rows > 0 ? rows : 1));
@@ -34,14 +35,21 @@ struct edge {
     u32 step, x;
 };
 
-// The fills of one texture or none order the corners as they are given; the others order them rounded, and break one
+// The fills of one texture or none order the corners by their exact y; the others by their rounded y, and break one
 // tie the other way. The order decides no pixel's cover, but the planes start at the top corner.
 enum class ordering { exact, rounded };
 
+// The top, middle and bottom corner, by which of the three lies above which. A table, since no branch predictor can
+// guess them.
+inline const u8* topdown(bool zeroaboveone, bool oneabovetwo, bool zeroabovetwo) {
+    static constexpr u8 orders[8][3] = {{2, 1, 0}, {2, 1, 0}, {1, 2, 0}, {1, 0, 2},
+                                        {2, 0, 1}, {0, 2, 1}, {0, 1, 2}, {0, 1, 2}};
+    return orders[zeroaboveone * 4 + oneabovetwo * 2 + zeroabovetwo];
+}
+
 struct outline {
     // False if there is nothing to draw.
-    template <ordering order>
-    bool setup(const trianglestate& state) {
+    bool setup(const trianglestate& state, ordering by) {
         const std::array<corner, 3> corners{
             {{limner::roundeven(state.pos0.y), limner::roundeven(state.pos0.x), state.colour0, 0},
              {limner::roundeven(state.pos1.y), limner::roundeven(state.pos1.x), state.colour1, 1},
@@ -49,16 +57,12 @@ struct outline {
         const auto& [a, b, c] = corners;
         if ((biased(a) | biased(b) | biased(c)) > 0xffff) return false;
 
-        // Top, middle and bottom by y0 < y1, y1 < y2 and y0 < y2: a table, since no branch predictor can guess them.
-        static constexpr u8 orders[8][3] = {{2, 1, 0}, {2, 1, 0}, {1, 2, 0}, {1, 0, 2},
-                                            {2, 0, 1}, {0, 2, 1}, {0, 1, 2}, {0, 1, 2}};
-        const int comparisons =
-            order == ordering::exact
-                ? (state.pos0.y < state.pos1.y) * 4 + (state.pos1.y < state.pos2.y) * 2 + (state.pos0.y < state.pos2.y)
-                : (a.y < b.y) * 4 + (b.y < c.y) * 2 + (a.y < c.y + (a.y < b.y));
-        top = corners[orders[comparisons][0]];
-        middle = corners[orders[comparisons][1]];
-        bottom = corners[orders[comparisons][2]];
+        const float y0 = state.pos0.y, y1 = state.pos1.y, y2 = state.pos2.y;
+        const u8* order = by == ordering::exact ? topdown(y0 < y1, y1 < y2, y0 < y2)
+                                                : topdown(a.y < b.y, b.y < c.y, a.y < b.y ? a.y <= c.y : a.y < c.y);
+        top = corners[order[0]];
+        middle = corners[order[1]];
+        bottom = corners[order[2]];
 
         firstrow = top.y > 0 ? top.y : 0;
         rowend = bottom.y < rendertarget.clipheight ? bottom.y : rendertarget.clipheight;
@@ -67,7 +71,7 @@ struct outline {
         slopeupper = slope(top, middle);
         slopelower = slope(middle, bottom);
         slopelong = slope(top, bottom);
-        middleonright = slopeupper > (middle.y == top.y ? -1 : slopelong);
+        middleonright = middle.y == top.y ? middle.x >= top.x : slopeupper > slopelong;
         return true;
     }
 

@@ -184,8 +184,9 @@ struct step<then::texelalpha> {
 
 template <>
 struct step<then::light> {
+    static constexpr int wholepage = floorlog2(texturesize);  // from this shift on there is one cell
     explicit step(const trianglestate& state)
-        : cells(state.lightmap + 1), shift(state.lightshift < 15 ? state.lightshift : 15), clamp(state) {}
+        : cells(state.lightmap + 1), shift(state.lightshift < wholepage ? state.lightshift : wholepage), clamp(state) {}
     void apply(fragment& f) const {
         f.value = mulhigh(f.value, widenpairs(lookup(cells, clamp(f.coordinates) >> shift)) << 8);
     }

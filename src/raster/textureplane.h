@@ -5,7 +5,8 @@
 
 namespace limner::LIMNER_ISA {
 
-// What a row does that ends within the second half of a block.
+// A row that ends within the second half of a block goes on with the first half's step in the wrapped and clamped
+// fills, and takes the second half's in the scaled and three-texture ones.
 enum class shorthalf { keepsstep, takesownstep };
 
 // Coordinates are exact at every 16th pixel of a row and move by a fixed step from pair to pair; at the 8th pixel of
@@ -16,9 +17,9 @@ public:
     textureplane(const trianglestate& state, const outline& shape) {
         const auto terms = [&](int lane, float w) { return float4{state.texu[lane], state.texv[lane], 1, 1} * w; };
         const auto run = [&](screenpos to) { return screenpos{to.y - state.pos0.y, to.x - state.pos0.x}; };
-        const float4 atcorner = terms(3, state.persp0);
-        const gradient change(terms(1, state.persp1) - atcorner, run(state.pos1), terms(0, state.persp2) - atcorner,
-                              run(state.pos2));
+        const float4 atcorner = terms(texlane[0], state.persp0);
+        const gradient change(terms(texlane[1], state.persp1) - atcorner, run(state.pos1),
+                              terms(texlane[2], state.persp2) - atcorner, run(state.pos2));
         const float4 atorigin = atcorner - state.pos0.y * change.dy - state.pos0.x * change.dx;
         const float4 down = static_cast<float>(shape.firstrow) * change.dy;
 
@@ -74,6 +75,7 @@ private:
         pairstep = firsttwowords(rise >> 2);
     }
 
+    // The place of each pixel's pair in the vector, in both its words.
     static words pairindices() { return as<words>((laneindices() >> 1) * 0x10001); }
 
     anchors dx, dy;

@@ -28,6 +28,9 @@ constexpr int clampedfraction = 7;
 // The clamped coordinate of a page's last texel.
 constexpr i16 lasttexel = 0x3f80;
 
+// Where `texu` and `texv` keep corners 0, 1 and 2.
+constexpr std::array<int, 3> texlane{3, 1, 0};
+
 constexpr i32 lightmappitch = 256;
 
 struct trianglestate {
@@ -37,7 +40,7 @@ struct trianglestate {
     u32 colour0 = 0, colour1 = 0, colour2 = 0;
 
     float persp0 = 0, persp1 = 0, persp2 = 0;  // 1 / z
-    float4 texu{}, texv{};                     // of corner 2, corner 1, nothing, corner 0
+    float4 texu{}, texv{};                     // by `texlane`
 
     // Pages of the texture cache. Only the three-texture fills read the last two: texture k is that of corner k.
     const u32 *texels0 = nullptr, *texels1 = nullptr, *texels2 = nullptr;

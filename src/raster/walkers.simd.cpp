@@ -66,7 +66,7 @@ template <auto... stages>
 [[gnu::flatten]] void walk(const trianglestate& state) {
     constexpr bool weighted = std::is_base_of_v<weightplane, typename span<stages...>::needs>;
     outline shape;
-    if (!shape.setup < weighted ? ordering::rounded : ordering::exact > (state)) return;
+    if (!shape.setup(state, weighted ? ordering::rounded : ordering::exact)) return;
     if (weighted && !weightplane::solvable(state)) return;
     span<stages...> rows(state, shape);
     walkrows(shape, rows);

@@ -26,9 +26,10 @@ public:
         weightstepupper = along(shape.slopeupper);
         weightsteplower = along(shape.slopelower);
 
+        // Rows above the clip are skipped with one product for each edge that the left side follows there.
         const i32 lostrows = shape.firstrow - shape.top.y;
         const i32 lostlower = !shape.middleonright && shape.middle.y < 0 ? -shape.middle.y : 0;
-        weights = int4{0, 1, 2, 3} == shape.top.index ? whole - float4{} : float4{};
+        weights = int4{0, 1, 2, 3} == shape.top.index ? broadcast<float4>(whole) : float4{};
         weights += static_cast<float>(lostrows - lostlower) * weightstepupper;
         weights += static_cast<float>(lostlower) * weightsteplower;
     }
@@ -38,7 +39,8 @@ public:
     void startrow(const spanrow& row) {
         const ints rounded = roundeven(everyquad(weights));
         const words atfirst = as<words>(packsaturated(rounded, rounded)) + dweightdx * static_cast<u16>(row.skipped);
-        firstpair = signextend(atfirst) + (dweightdx2 * 2 & (laneindices() >= 4));
+        const ints secondquad = laneindices() >= 4;  // which starts two pairs on
+        firstpair = signextend(atfirst) + (dweightdx2 * 2 & secondquad);
     }
 
     // The weights stop at the ends of a word. They move one way along a row, so it is enough to limit them when read.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "raster/fills.h"
 #include "raster/walkers.h"
@@ -176,6 +177,40 @@ TEST_P(walkers, give_the_values_worked_by_hand) {
         on.at(0, 0) = c.target * everychannel;
         c.fill(state);
         EXPECT_EQ(on.at(0, 0) & rgbmask, c.expected * everychannel & rgbmask) << c.what;
+    }
+}
+
+TEST_P(walkers, find_the_texels_worked_by_hand) {
+    constexpr i16 wide = 0x7fff;
+    const struct {
+        const char* what;
+        walker fill;
+        float u;
+        u32 column;
+        i16 lowest = 0, highest = lasttexel;
+        u16 scale = 512, offset = 0;
+    } cases[] = {
+        {"a wrapped page spans the word", filltriangle_wrap, 65535, 127},
+        {"and starts again after it", filltriangle_wrap, 65536 + 512, 1},
+        {"a clamp stops at the left", filltriangle_clamp, -1, 0},
+        {"and at the right", filltriangle_clamp, 32767, 127},
+        {"but sees only a signed word", filltriangle_clamp, 32768, 0},
+        {"a wide axis wraps after 128 texels", filltriangle_axis, 16384 + 128, 1, -wide, wide},
+        {"and before the first", filltriangle_axis, -1, 127, -wide, wide},
+        {"a scale takes the word as unsigned", filltriangle_scaled, -128, 127},
+        {"an offset wraps", filltriangle_scaled, 16256, 2, 0, lasttexel, 0, 130},
+    };
+    std::array<u32, texturesize> firstrow{};
+    std::iota(firstrow.begin(), firstrow.end(), 1);  // white takes the 1 off again
+    for (const auto& c : cases) {
+        trianglestate state{.texclampmin = {c.lowest, 0}, .texclampmax = {c.highest, 0}};
+        state.texscale0.u = c.scale;
+        state.texoffset0.u = c.offset;
+        state.colour0 = state.colour1 = state.colour2 = 0xffffffff;
+        settexturedvertices(state, {{{0, 0}, {0, 8}, {8, 0}}}, {1, 1, 1}, float4{} + c.u, float4{}, firstrow.data());
+        on.at(0, 0) = 0xff;
+        c.fill(state);
+        EXPECT_EQ(on.at(0, 0), c.column) << c.what;
     }
 }
 

@@ -44,8 +44,9 @@ void texturecache::loadtexture(u16 id, const textureinfo& info, std::span<const 
 
 void texturecache::animatetextures(i32 time) {
     constexpr i32 timeperstep = 20;
+    constexpr i32 stepspercycle = 128;
     constexpr float unitspertexel = 511.9921875f;  // a little short of the fills' 512, on purpose
-    const i32 step = time / timeperstep % texturesize;
+    const i32 step = time / timeperstep % stepspercycle;
     for (textureslot& slot : slots) {
         if (!slot.queued) continue;
         slot.offsetu = static_cast<float>(slot.info.speedu * step) * unitspertexel;

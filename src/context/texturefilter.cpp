@@ -32,8 +32,9 @@ void buildslotimage(const textureslot& slot, const u32* source) {
     for (i32 y = 0; y <= last; ++y) {
         // The sums of three rows, with one more column at each side.
         std::array<tally, texturesize + 2> columns;
-        for (i32 x = 0; x <= last; ++x)
+        for (i32 x = 0; x <= last; ++x) {
             columns[x + 1] = tallyof(at(x, y - 1)) + tallyof(at(x, y)) + tallyof(at(x, y + 1));
+        }
         columns.front() = slot.info.wrapu ? columns[texturesize] : 0;
         columns.back() = slot.info.wrapu ? columns[1] : 0;
 

@@ -50,7 +50,6 @@ public:
     explicit operator bool() const { return block != nullptr; }
 
     bool sharesblockwith(const blockhandle& other) const { return block && block == other.block; }
-    bool isshared() const { return block && &block->handles.front() != &block->handles.back(); }
 
     friend void releasehandle(blockhandle& handle) { handle.shareblock(nullptr); }
 

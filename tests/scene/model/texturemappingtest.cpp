@@ -1,3 +1,4 @@
+#include "geometry/tables.h"
 #include "modeltest.h"
 #include "scene/model/texturemapping.h"
 
@@ -61,6 +62,7 @@ const mappingcase cases[] = {
 // clang-format on
 
 TEST(texturemapping, gives_each_corner_its_coordinates) {
+    buildsintables();  // a context builds them; this test makes none
     for (const mappingcase& c : cases) {
         // A second face, though hidden, makes the mapping's box reach as far each way; then all is moved off the
         // origin.

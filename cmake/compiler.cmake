@@ -12,6 +12,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 # The same input gives the same pixels everywhere: every float operation is rounded on its own.
 add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -fno-math-errno)
 
+# On Windows a processor fault of the library's own is thrown from the faulting instruction (platform/faults.h).
+if(WIN32)
+    add_compile_options(-fnon-call-exceptions)
+endif()
+
 if(LIMNER_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

@@ -5,7 +5,11 @@ include(UseJava)
 
 file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
 cmake_path(SET jdk NORMALIZE ${javac}/../..)
-set(jni_includes ${jdk}include ${jdk}include/linux)
+if(WIN32)
+    set(jni_includes ${jdk}include ${PROJECT_SOURCE_DIR}/src/platform/windows/jni)
+else()
+    set(jni_includes ${jdk}include ${jdk}include/linux)
+endif()
 
 set(CMAKE_JAVA_COMPILE_FLAGS --release 8 -Xlint:all,-options -Werror)
 file(GLOB java_sources CONFIGURE_DEPENDS java/*.java)

@@ -5,6 +5,7 @@
 
 #include "bridge/guarded.h"
 #include "java/h.h"
+#include "platform/faults.h"
 
 using namespace limner;
 
@@ -55,6 +56,7 @@ private:
 
 JNIEXPORT void JNICALL Java_h_B(JNIEnv* env, jobject self, jobject lock, jint, jint) {
     guarded(env, [&] {
+        translatefaults();
         auto client = std::make_unique<javacallbacks>(env, self);
         setpeer<rendercontext>(env, self, std::make_unique<rendercontext>(std::move(client), lock != nullptr));
     });

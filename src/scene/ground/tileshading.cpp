@@ -22,7 +22,7 @@ tileshader::tileshader(const groundgrid& grid, i32 x, i32 z, tilefog fog)
       context(*grid.context),
       fog(fog),
       normals(atcorners(x, z, [&](i32 cx, i32 cz) { return grid.normals[grid.vertexindex(cx, cz)]; })),
-      shades(atcorners(x, z, [&](i32 cx, i32 cz) { return grid.vertexshade[grid.vertexindex(cx, cz)]; })) {}
+      shades(atcorners(x, z, [&](i32 cx, i32 cz) { return i32{grid.vertexshade[grid.vertexindex(cx, cz)]}; })) {}
 
 u32 tileshader::vertexcolour(tileplace place, u16 hsl, u16 textureid, u16 weight) const {
     const u32 brightness = brightnessat(place);
@@ -60,7 +60,8 @@ float4 tileshader::normalat(tileplace place) const {
 }
 
 u32 tileshader::brightnessat(tileplace place) const {
-    return std::max(unshaded - shades.at(place, field.tileshift), 0);
+    // In whole numbers until the end: a corner beyond the tile may take a shade beyond a byte on the way.
+    return std::max(unshaded - (shades.at(place, field.tileshift) & 0xff), 0);
 }
 
 u32 tileshader::fogamount(u16 weight) const {

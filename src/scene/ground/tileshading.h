@@ -31,7 +31,7 @@ private:
     rendercontext& context;
     tilefog fog;
     cornervalues<float4> normals;
-    cornervalues<u8> shades;
+    cornervalues<i32> shades;
 };
 
 }  // namespace limner

@@ -115,6 +115,16 @@ TEST(tilebuilder, bakes_shade_tint_light_and_fog) {
     }
 }
 
+TEST(tilebuilder, takes_the_shade_of_a_corner_beyond_the_tile_in_whole_numbers) {
+    groundstage s;
+    // A tile beyond the first corner, the shade is 280 at z = 0 and 0 at z = 128; 7/8 of the way it is 35. Kept to a
+    // byte on the way, it would come out at 3.
+    s.grid.shadevertex(1, 0, 140);
+    const u32 beyond = s.build(1, 0, {.lx = {-128, 0, 0}, .lz = {112, 0, 0}}).colours[0][0];
+    s.grid.shadevertex(3, 0, 35);
+    EXPECT_EQ(beyond, s.build(3, 0, {.lx = {0, 0, 0}, .lz = {0, 0, 0}}).colours[0][0]);
+}
+
 TEST(tilebuilder, refuses_what_does_not_fit_and_keeps_the_old_tile) {
     const auto distinct = [](i32 count) {
         tileinput input{.lx = {}, .lz = {}};

@@ -37,7 +37,10 @@ public:
     void nextrow(bool lower) { weights += lower ? weightsteplower : weightstepupper; }
 
     void startrow(const spanrow& row) {
-        const ints rounded = roundeven(everyquad(weights));
+        // Limited before they are rounded, so that one beyond the ints still stops at the nearer end of a word.
+        const float4 highest = broadcast<float4>(32767.0f), lowest = broadcast<float4>(-32768.0f);
+        const float4 below = weights > highest ? highest : weights;
+        const ints rounded = roundeven(everyquad(below < lowest ? lowest : below));
         const words atfirst = as<words>(packsaturated(rounded, rounded)) + dweightdx * static_cast<u16>(row.skipped);
         const ints secondquad = laneindices() >= 4;  // which starts two pairs on
         firstpair = signextend(atfirst) + (dweightdx2 * 2 & secondquad);

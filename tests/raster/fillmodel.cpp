@@ -187,7 +187,7 @@ private:
             in.colour[c] = word(attop + (column + 1 - top.x) * colourdx[c] + (y - top.y) * colourdy[c]);
         }
         for (int i = 0; i < 3; i++) {
-            const i64 atedge = std::clamp<i64>(nearest(edgeweights[i]), -32768, 32767);
+            const i64 atedge = nearest(std::clamp(edgeweights[i], -32768.0f, 32767.0f));
             const int start = signedword(atedge + (first - left) * whole(weightdx[i] + 0.5f));
             in.weights[i] = std::clamp(start + k / 2 * signedword(whole(2 * weightdx[i] + 0.5f)), -32768, 32767);
         }

@@ -226,6 +226,17 @@ TEST_P(walkers, keep_a_dark_blend_dark_where_a_weight_dips_below_zero) {
     }
 }
 
+TEST_P(walkers, limit_a_weight_far_beyond_a_word_to_its_nearer_end) {
+    // A sliver one unit of area across, whose far corner is so far up that on row 0 the weight of corner 1 has grown
+    // past the ints. Its texture is the one white one: limited to 32767 it shows, as the lowest word it would not.
+    const u32 black = 0, white = 0xffffffff;
+    trianglestate state{.colour0 = white, .colour1 = white, .colour2 = white, .texels1 = &white, .texels2 = &black};
+    clamptopage(state);
+    settexturedvertices(state, {{{7.5, 15.5}, {6.5, 16.5}, {-32207, 32232}}}, {1, 1, 1}, float4{}, float4{}, &black);
+    filltriangle_blend3clamped(state);
+    EXPECT_EQ(std::vector(&on.at(22, 0), &on.at(24, 0)), (std::vector<u32>{0xfdfdfdfd, 0xfdfdfdfd}));
+}
+
 INSTANTIATE_ON_EACH_INSTRUCTION_SET(walkers);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sprites/palettesprite.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "util/rect.h"
 
@@ -8,10 +9,21 @@ namespace limner {
 
 namespace {
 
+// The palette entries that these indices reach.
+std::size_t entriesreached(const u8* from, const u8* to) { return std::size_t{*std::max_element(from, to)} + 1; }
+
+// The entries that the rows reach, read from no more bytes than the array holds: rows that overlap or
+// touch cover one run of it, which is read once, however many rows a scan of 0 repeats.
 std::size_t coloursneeded(rowview<const u8> indices) {
+    if (indices.height == 0) return 0;
+    if (std::abs(i64{indices.scan}) <= indices.width) {
+        const u8* first = std::min(indices.row(0), indices.row(indices.height - 1));
+        const u8* last = std::max(indices.row(0), indices.row(indices.height - 1));
+        return entriesreached(first, last + indices.width);
+    }
     std::size_t needed = 0;
     for (i32 y = 0; y < indices.height; ++y) {
-        needed = std::max<std::size_t>(needed, *std::max_element(indices.row(y), indices.row(y) + indices.width) + 1);
+        needed = std::max(needed, entriesreached(indices.row(y), indices.row(y) + indices.width));
     }
     return needed;
 }

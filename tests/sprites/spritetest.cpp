@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numeric>
 
 #include "context/texture.h"
@@ -155,6 +156,22 @@ TEST_P(sprites, only_index_0_is_the_key_and_indices_beyond_the_palette_are_0) {
 }
 
 INSTANTIATE_ON_EACH_INSTRUCTION_SET(sprites);
+
+TEST(spriterules, rows_that_overlap_reach_the_palette_through_the_array_alone) {
+    // Rows (4, 1), (0, 4), (1, 0): the palette grows to entry 4, which is 0.
+    stage scene(2, 3);
+    std::ranges::fill(scene.pixels, 9);
+    const asm_sprite_8 drawn(scene.context, scene.pool, std::array<u32, 2>{5, 6}, std::array<u8, 4>{1, 0, 4, 1}, 2, -1,
+                             2, 3);
+    drawn.draw(0, 0, {none, 0, alpha});
+    EXPECT_THAT(scene.pixels, ElementsAre(0, 6, 9, 0, 6, 9));
+
+    // A scan of 0 repeats one row: the sprite is far too large, and that is found before any row is read again.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(raised([&] { asm_sprite_8(scene.context, scene.pool, {}, std::array<u8, 256>{}, 0, 0, 256, 1 << 24); }),
+              "OutOfMemoryError: native(MPR)");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
 
 TEST(spriterules, which_draws_test_the_lock) {
     const struct {

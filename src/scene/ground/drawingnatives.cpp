@@ -28,8 +28,11 @@ void drawmap(JNIEnv* env, scenerenderer& renderer, const groundgrid& grid, const
     };
     // A bad column leaves nothing drawn, wherever it is.
     foreachcolumn([](i32, jbooleanArray) {});
+    // Summed column by column: far enough out the float sums round, and the columns go with them.
+    auto left = static_cast<float>(view.screenx);
     foreachcolumn([&](i32 x, jbooleanArray column) {
-        drawmapcolumn(renderer, grid, view, x, pinnedarray<const bool>(env, column));
+        drawmapcolumn(renderer, grid, view, x, left, pinnedarray<const bool>(env, column));
+        left += mapsquaresize(view);
     });
 }
 

@@ -45,12 +45,11 @@ void drawmaptile(scenerenderer& renderer, const complexground& tile, const mapsq
 
 }  // namespace
 
-void drawmapcolumn(scenerenderer& renderer, const groundgrid& grid, const mapview& view, i32 x,
+void drawmapcolumn(scenerenderer& renderer, const groundgrid& grid, const mapview& view, i32 x, float left,
                    std::span<const bool> visible) {
-    const auto size = static_cast<float>(view.pixelsize >> 8);
+    const float size = mapsquaresize(view);
     const i32 mapheight = wrapmul(view.tiles.height(), view.pixelsize) / 256;
-    screenpos corner{.y = static_cast<float>(view.screeny) + static_cast<float>(mapheight),
-                     .x = static_cast<float>(view.screenx) + static_cast<float>(x - view.tiles.left) * size};
+    screenpos corner{.y = static_cast<float>(view.screeny) + static_cast<float>(mapheight), .x = left};
     for (i32 z = view.tiles.top; z < view.tiles.bottom; ++z) {
         const complexground* tile = grid.tile(x, z);
         if (tile && visible[z - view.tiles.top]) {

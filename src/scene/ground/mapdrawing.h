@@ -14,8 +14,12 @@ struct mapview {
     rect tiles;            // x from left to right, z from top to bottom; not empty
 };
 
-// The tiles at one x of a view that lies in the grid. `visible` has an entry for each z of the view.
-void drawmapcolumn(scenerenderer& renderer, const groundgrid& grid, const mapview& view, i32 x,
+// The side of a tile's square on the screen, in whole pixels.
+inline float mapsquaresize(const mapview& view) { return static_cast<float>(view.pixelsize >> 8); }
+
+// The tiles at one x of a view that lies in the grid, whose squares start at `left` on the screen. `visible` has an
+// entry for each z of the view.
+void drawmapcolumn(scenerenderer& renderer, const groundgrid& grid, const mapview& view, i32 x, float left,
                    std::span<const bool> visible);
 
 }  // namespace limner

@@ -38,14 +38,19 @@ bool needsfacepriorities(std::span<model* const> parts) {
     return false;
 }
 
-u8 priorityof(const model& part, u32 face) {
-    if (part.facepriority) return part.facepriority[face];
-    if (part.priority == nopriority) return wovenpriority;
-    requireargument(part.priority < prioritycount, "A model's priority is not within 0..11");
-    return part.priority;
+// The priority of each face of a part that has none of its own.
+u8 wholepriority(const model& part) { return part.priority == nopriority ? wovenpriority : part.priority; }
+
+u8 priorityof(const model& part, u32 face) { return part.facepriority ? part.facepriority[face] : wholepriority(part); }
+
+void requirepriorities(std::span<model* const> parts) {
+    for (const model* part : parts) {
+        requireargument(part->facepriority || wholepriority(*part) < prioritycount,
+                        "A model's priority is not within 0..11");
+    }
 }
 
-void allocatearrays(model& merged, std::span<model* const> parts, u64 attachmentcount) {
+void allocatearrays(model& merged, std::span<model* const> parts, bool facepriorities, u64 attachmentcount) {
     const auto allocate = [&]<class element>(memoryhandle<element>& array, u64 count) {
         array = allochandle<element>(*merged.pool, count);
     };
@@ -54,7 +59,7 @@ void allocatearrays(model& merged, std::span<model* const> parts, u64 attachment
     allocate(merged.faceb, merged.facecount);
     allocate(merged.facec, merged.facecount);
     allocate(merged.litcolours, merged.facecount);
-    if (needsfacepriorities(parts)) allocate(merged.facepriority, merged.facecount);
+    if (facepriorities) allocate(merged.facepriority, merged.facecount);
     if (anyhas(parts, &model::facetransparency)) allocate(merged.facetransparency, merged.facecount);
     if (merged.texturedfacecount > 0) {
         allocate(merged.facetextures, merged.texturedfacecount);
@@ -110,6 +115,8 @@ model mergemodels(rendercontext& context, memorymanager& pool, std::span<model* 
     requireargument(total.texturedfaces + total.plainfaces < maxindexed, "The models have too many faces to be merged");
     requireargument(std::in_range<i32>(total.vertices + total.extrapoints),
                     "The models have too many points to be merged");
+    const bool facepriorities = needsfacepriorities(parts);
+    if (facepriorities) requirepriorities(parts);
 
     model merged(context);
     merged.pool = pool;
@@ -117,7 +124,7 @@ model mergemodels(rendercontext& context, memorymanager& pool, std::span<model* 
     merged.pointcount = total.vertices + total.extrapoints;
     merged.texturedfacecount = total.texturedfaces;
     merged.facecount = total.texturedfaces + total.plainfaces;
-    allocatearrays(merged, parts, total.attachments);
+    allocatearrays(merged, parts, facepriorities, total.attachments);
 
     tally before;
     for (model* part : parts) {

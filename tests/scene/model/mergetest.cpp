@@ -57,8 +57,10 @@ TEST_F(modelmerge, what_does_not_fit_is_refused) {
     EXPECT_EQ(raised([&] { merge(half, more); }),
               "IllegalArgumentException: The models have too many vertices to be merged");
 
-    model odd = build({.priority = 12});
-    EXPECT_EQ(raised([&] { merge(odd, half); }), "IllegalArgumentException: A model's priority is not within 0..11");
+    // The priorities are checked before any part is lit.
+    model unlit = build({.priority = 3}), odd = build({.priority = 12});
+    EXPECT_EQ(raised([&] { merge(unlit, odd); }), "IllegalArgumentException: A model's priority is not within 0..11");
+    EXPECT_FALSE(unlit.litcolours);
 }
 
 }  // namespace

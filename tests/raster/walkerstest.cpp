@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <sstream>
 
 #include "raster/fills.h"
 #include "raster/walkers.h"
@@ -43,8 +44,11 @@ protected:
         const auto [drawn, wanted] = std::ranges::mismatch(on.pixels, expected);
         if (drawn == on.pixels.end()) return testing::AssertionSuccess();
         const auto place = drawn - on.pixels.begin();
-        return testing::AssertionFailure() << member.name << " drew " << std::hex << *drawn << " for " << *wanted
-                                           << std::dec << " in column " << place % width << " of row " << place / width;
+        // The result takes each value on its own, so a manipulator would not last to the next.
+        std::ostringstream what;
+        what << member.name << " drew " << std::hex << *drawn << " for " << *wanted << std::dec << " in column "
+             << place % width << " of row " << place / width;
+        return testing::AssertionFailure() << what.str();
     }
 
     std::vector<u32> anypixels() {

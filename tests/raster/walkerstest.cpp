@@ -230,6 +230,20 @@ TEST_P(walkers, keep_a_dark_blend_dark_where_a_weight_dips_below_zero) {
     }
 }
 
+TEST_P(walkers, round_halves_up_for_the_weights_and_draw_nothing_that_has_no_area_under_it) {
+    // The corners' rows are 0, 0 and 1 to the edge walk, which fills row 0, but 1, 1 and 1 to the weights.
+    const u32 white = 0xffffffff;
+    trianglestate state{.colour0 = white, .colour1 = white, .colour2 = white, .texels1 = &white, .texels2 = &white};
+    clamptopage(state);
+    settexturedvertices(state, {{{0.5, 0}, {0.5, 9}, {1.4f, 4}}}, {1, 1, 1}, float4{}, float4{}, &white);
+    filltriangle_clamp(state);
+    EXPECT_EQ(on.at(4, 0), 0xfefefefe);
+    const std::vector<u32> before = on.pixels;
+    filltriangle_blend3clamped(state);
+    filltriangle_blend3scaled(state);
+    EXPECT_EQ(on.pixels, before);
+}
+
 TEST_P(walkers, limit_a_weight_far_beyond_a_word_to_its_nearer_end) {
     // A sliver one unit of area across, whose far corner is so far up that on row 0 the weight of corner 1 has grown
     // past the ints. Its texture is the one white one: limited to 32767 it shows, as the lowest word it would not.

@@ -19,7 +19,7 @@ class CanvasTest extends Fixture {
     void everythingButAFlipWorks() {
         la canvas = canvas(1, 1);
         String message = assertThrowsExactly(RuntimeException.class, canvas::SA).getMessage();
-        assertTrue(message.startsWith("java_canvas ("), message);
+        assertTrue(message.matches("java_canvas \\(platform/awtcomponent\\.cpp:[0-9]+\\)"), message);
 
         canvas.ZA(new Canvas(), 3, 2);
         context.P(canvas);

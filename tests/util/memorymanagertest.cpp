@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "support/raised.h"
@@ -33,7 +34,9 @@ TEST(memoryhandles, a_block_lives_as_long_as_its_last_handle) {
     EXPECT_FALSE(first);
     EXPECT_EQ(handlecount(second), 3u);
     EXPECT_EQ(allocatedbytes, 12u);
-    EXPECT_TRUE(raised([&] { shrinkhandle(second, 4); }).starts_with("RuntimeException: newlength<=length ("));
+    const std::string refused = raised([&] { shrinkhandle(second, 4); });
+    EXPECT_TRUE(refused.starts_with("RuntimeException: newlength<=length (util/memorymanager/allocatedmemory.h:"))
+        << refused;
     second = first;
     EXPECT_EQ(allocatedbytes, 0u);
 }

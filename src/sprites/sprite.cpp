@@ -47,7 +47,7 @@ sprite::sprite(rendercontext& context, i32 width, i32 height) : spriteshape{widt
     requireargument(width >= 0 && height >= 0, "The sprite's size is negative");
 }
 
-paintjob sprite::begindraw(spritemode mode, bool testlock) const {
+paintjob sprite::begindraw(const spritemode& mode, bool testlock) const {
     const rendercontext& owner = *context;
     requirestate(!(testlock && owner.locked), "");
     return {owner.surface(), texels(), rules().pixelarithmetic, mode};
@@ -60,7 +60,7 @@ void sprite::drawblock(const paintjob& job, i64 x, i64 y) const {
     paint(job, placement);
 }
 
-void sprite::draw(i32 x, i32 y, spritemode mode) const { drawblock(begindraw(mode), x, y); }
+void sprite::draw(i32 x, i32 y, const spritemode& mode) const { drawblock(begindraw(mode), x, y); }
 
 void sprite::drawmasked(i32 x, i32 y, const spanmask& mask, i32 mx, i32 my) const {
     paintjob job = begindraw(maskedmode, rules().maskedtestslock);
@@ -69,7 +69,7 @@ void sprite::drawmasked(i32 x, i32 y, const spanmask& mask, i32 mx, i32 my) cons
     drawblock(job, x, y);
 }
 
-void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const {
+void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, const spritemode& mode) const {
     paintjob job = begindraw(mode);
     const narrowedclip narrowed(*context, i64{x} + w, i64{y} + h);
     job.target = context->surface();
@@ -83,7 +83,7 @@ void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const {
     }
 }
 
-void sprite::drawscaled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const {
+void sprite::drawscaled(i32 x, i32 y, i32 w, i32 h, const spritemode& mode) const {
     const bool strict = rules().strictscaling;
     const paintjob job = begindraw(mode, strict);
     if (w <= 0 || h <= 0) return;
@@ -98,7 +98,7 @@ void sprite::drawtransformed(const paintjob& job, const parallelogram& corners) 
     if (!state.area.empty() && (state.stepsalongrows() || rules().drawszerosteps)) paint(job, state);
 }
 
-void sprite::transformdraw(const parallelogram& corners, spritemode mode) const {
+void sprite::transformdraw(const parallelogram& corners, const spritemode& mode) const {
     const paintjob job = begindraw(mode);
     if (isvalid(mode.blending) && isvalid(mode.preblending)) drawtransformed(job, corners);
 }

@@ -33,13 +33,15 @@ public:
     sprite& operator=(const sprite&) = delete;
 
     // These four put the corner of the logical box at (x, y). An invalid mode raises only if something is visible.
-    void draw(i32 x, i32 y, spritemode mode) const;
+    // The mode goes by reference: a native builds it a field at a time, and a copy of it whole would wait for those
+    // stores to reach the cache.
+    void draw(i32 x, i32 y, const spritemode& mode) const;
     void drawmasked(i32 x, i32 y, const spanmask& mask, i32 mx, i32 my) const;
-    void drawtiled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const;
-    void drawscaled(i32 x, i32 y, i32 w, i32 h, spritemode mode) const;
+    void drawtiled(i32 x, i32 y, i32 w, i32 h, const spritemode& mode) const;
+    void drawscaled(i32 x, i32 y, i32 w, i32 h, const spritemode& mode) const;
 
     // These two map the logical box onto a parallelogram. An invalid mode draws nothing.
-    void transformdraw(const parallelogram& corners, spritemode mode) const;
+    void transformdraw(const parallelogram& corners, const spritemode& mode) const;
     void transformmaskeddraw(const parallelogram& corners, const spanmask& mask, i32 mx, i32 my) const;
 
 protected:
@@ -53,7 +55,7 @@ private:
     // Raises IllegalStateException if their pool has been released.
     virtual texelblock texels() const = 0;
 
-    paintjob begindraw(spritemode mode, bool testlock = true) const;
+    paintjob begindraw(const spritemode& mode, bool testlock = true) const;
     void drawblock(const paintjob& job, i64 x, i64 y) const;
     void drawtransformed(const paintjob& job, const parallelogram& corners) const;
 };

@@ -61,7 +61,7 @@ void dropshear(affinestate& state) {
 
 }  // namespace
 
-affinestate transformsetup(const spriteshape& shape, rect clip, const parallelogram& corners) {
+affinestate transformsetup(const spriteshape& shape, const rect& clip, const parallelogram& corners) {
     if (shape.width > maxaffineside || shape.height > maxaffineside) return {};
     const cornervalues x = withouttrims({corners.x0, corners.x1, corners.x2}, shape);
     const cornervalues y = withouttrims({corners.y0, corners.y1, corners.y2}, shape);

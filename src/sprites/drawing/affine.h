@@ -44,6 +44,6 @@ struct affinestate {
     bool stepsalongrows() const { return u.dx != 0 || v.dx != 0; }
 };
 
-affinestate transformsetup(const spriteshape& shape, rect clip, const parallelogram& corners);
+affinestate transformsetup(const spriteshape& shape, const rect& clip, const parallelogram& corners);
 
 }  // namespace limner

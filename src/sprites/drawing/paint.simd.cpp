@@ -22,8 +22,10 @@ void paintrun(u32* first, i32 count, const auto& walk, const auto& format, const
     });
 }
 
-// All is taken by value: the compiler must know that writing pixels changes none of it.
-[[gnu::flatten, gnu::noinline]] void paintrows(const paintjob job, const auto where, const auto format,
+// The format and kernel are taken by value: the compiler must know that writing pixels changes neither. The job and
+// placement are not: they were just built a field at a time, and a copy of them whole would wait for those stores to
+// reach the cache, which costs a small draw more than reading them again on each row.
+[[gnu::flatten, gnu::noinline]] void paintrows(const paintjob& job, const auto& where, const auto format,
                                                const auto kernel) {
     // A sprite that is its own target sees each pixel as soon as it is written, however wide the vectors are.
     const bool intoitself = job.target.pixels == job.texels.colours;

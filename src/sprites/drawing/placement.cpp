@@ -56,20 +56,20 @@ tilerange tile(extent side, i32 origin, i32 size, i32 clipstart, i32 clipend) {
 
 }  // namespace
 
-blockplacement placeblock(const spriteshape& shape, rect clip, i64 x, i64 y) {
+blockplacement placeblock(const spriteshape& shape, const rect& clip, i64 x, i64 y) {
     const i64 left = x + shape.trimleft, top = y + shape.trimtop;
     const rect area = clip.cut(left, top, shape.width, shape.height);
     return {area, static_cast<i32>(area.left - left), static_cast<i32>(area.top - top)};
 }
 
-scaledplacement placescaled(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h) {
+scaledplacement placescaled(const spriteshape& shape, const rect& clip, i32 x, i32 y, i32 w, i32 h) {
     const scaledaxis u = scale(across(shape), x, w), v = scale(down(shape), y, h);
     const rect area = clip.cut(u.first, v.first, u.count, v.count);
     if (area.empty()) return {};
     return {area, u.positionat(area.left), v.positionat(area.top), static_cast<u32>(u.step), static_cast<u32>(v.step)};
 }
 
-tileplacement placetiles(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h) {
+tileplacement placetiles(const spriteshape& shape, const rect& clip, i32 x, i32 y, i32 w, i32 h) {
     const tilerange columns = tile(across(shape), x, w, clip.left, clip.right);
     if (clip.empty() || columns.layers == 0) return {};
     return {columns, tile(down(shape), y, h, clip.top, clip.bottom)};

@@ -33,7 +33,7 @@ struct blockplacement {
     i32 column = 0, row = 0;  // of the texel at the area's corner
 };
 
-blockplacement placeblock(const spriteshape& shape, rect clip, i64 x, i64 y);
+blockplacement placeblock(const spriteshape& shape, const rect& clip, i64 x, i64 y);
 
 constexpr int scaledfractionbits = 16;
 
@@ -45,7 +45,7 @@ struct scaledplacement {
 };
 
 // `w` and `h` are positive.
-scaledplacement placescaled(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h);
+scaledplacement placescaled(const spriteshape& shape, const rect& clip, i32 x, i32 y, i32 w, i32 h);
 
 // Along one axis, the tiles whose blocks reach into the clip, and how many of them can cover one pixel.
 struct tilerange {
@@ -57,6 +57,6 @@ struct tileplacement {
     tilerange columns, rows;
 };
 
-tileplacement placetiles(const spriteshape& shape, rect clip, i32 x, i32 y, i32 w, i32 h);
+tileplacement placetiles(const spriteshape& shape, const rect& clip, i32 x, i32 y, i32 w, i32 h);
 
 }  // namespace limner

@@ -28,11 +28,14 @@ void font::addglyph(memorymanager& pool, std::span<const u8> bytes) {
     glyphs.push_back(copyarray(pool, bytes));
 }
 
-void font::draw(i32 ch, i32 x, i32 y, std::optional<u32> colour) const { paint(upright(ch, x, y), colour); }
+void font::draw(i32 ch, i32 x, i32 y, const std::optional<u32>& colour) const { paint(upright(ch, x, y), colour); }
 
-void font::drawrotated(i32 ch, i32 x, i32 y, std::optional<u32> colour) const { paint(rotated(ch, x, y), colour); }
+void font::drawrotated(i32 ch, i32 x, i32 y, const std::optional<u32>& colour) const {
+    paint(rotated(ch, x, y), colour);
+}
 
-void font::drawmasked(i32 ch, i32 x, i32 y, std::optional<u32> colour, const spanmask* mask, i32 mx, i32 my) const {
+void font::drawmasked(i32 ch, i32 x, i32 y, const std::optional<u32>& colour, const spanmask* mask, i32 mx,
+                      i32 my) const {
     if (!mask) return draw(ch, x, y, colour);
     const placedmask placed(*mask, mx, my);
     paint(upright(ch, x, y), colour, &placed);
@@ -74,19 +77,25 @@ placedglyph font::rotated(i32 ch, i32 x, i32 y) const {
             .rowstep = -1};
 }
 
-void font::paint(const placedglyph& glyph, std::optional<u32> colour, const placedmask* mask) const {
+void font::paint(const placedglyph& glyph, const std::optional<u32>& colour, const placedmask* mask) const {
     const drawsurface surface = context->surface();
     const rect visible = surface.clip.cut(glyph.x, glyph.y, glyph.width, glyph.height);
     if (visible.empty()) return;
 
+    const auto drawwith = [&](const glyphink& ink) {
+        bestof(sse2::glyphloop, avx2::glyphloop)(surface, visible, glyph, ink, mask);
+    };
+    // Built from the colour's value, not copied whole: a copy would wait for the caller's stores to reach the cache.
+    if (colour) return drawwith({*colour, nullptr});
+
     // Entries that the client left out are 0.
     const u32* colours = handledata(palette);
     std::array<u32, 256> padded;
-    if (!colour && handlecount(palette) <= highestbyte) {
+    if (handlecount(palette) <= highestbyte) {
         std::fill(std::ranges::copy(palette.elements(), padded.begin()).out, padded.end(), 0);
         colours = padded.data();
     }
-    bestof(sse2::glyphloop, avx2::glyphloop)(surface, visible, glyph, {colour, colours}, mask);
+    drawwith({std::nullopt, colours});
 }
 
 }  // namespace limner

@@ -26,19 +26,19 @@ public:
     void addglyph(memorymanager& pool, std::span<const u8> bytes);
 
     // Only the low 16 bits of `ch` count, signed. Without a colour, each byte is drawn as its entry of the palette.
-    void draw(i32 ch, i32 x, i32 y, std::optional<u32> colour) const;
+    void draw(i32 ch, i32 x, i32 y, const std::optional<u32>& colour) const;
 
     // A quarter turn counter-clockwise, with its corner at (x, y): the offsets are not applied.
-    void drawrotated(i32 ch, i32 x, i32 y, std::optional<u32> colour) const;
+    void drawrotated(i32 ch, i32 x, i32 y, const std::optional<u32>& colour) const;
 
     // Without a mask, as `draw`.
-    void drawmasked(i32 ch, i32 x, i32 y, std::optional<u32> colour, const spanmask* mask, i32 mx, i32 my) const;
+    void drawmasked(i32 ch, i32 x, i32 y, const std::optional<u32>& colour, const spanmask* mask, i32 mx, i32 my) const;
 
 private:
     std::optional<std::size_t> findglyph(i32 ch) const;
     placedglyph upright(i32 ch, i32 x, i32 y) const;
     placedglyph rotated(i32 ch, i32 x, i32 y) const;
-    void paint(const placedglyph& glyph, std::optional<u32> colour, const placedmask* mask = nullptr) const;
+    void paint(const placedglyph& glyph, const std::optional<u32>& colour, const placedmask* mask = nullptr) const;
 
     reference<rendercontext> context;
     memoryhandle<u32> palette;

@@ -63,6 +63,31 @@ TEST_P(sprites, worked_pixels) {
     }
 }
 
+// Through a transform that maps each texel onto its own pixel, where the portable classes round otherwise.
+TEST_P(sprites, worked_pixels_of_transforms) {
+    constexpr struct {
+        const char* what;
+        spritekind kind;
+        spritemode mode;
+        u32 source, target, expected;
+    } cases[] = {
+        {"a texel of alpha alone is no key", simd24, {none, 0, additive}, 0xff000000, 0x00112233, 0xff112233},
+        {"multiplied, then weighed", simd24, {multiply, 0xffffffff, alpha}, 0xffffffff, 0, 0xfdfdfdfd},
+        {"the texel's own alpha weighs", simd32, {mix, 0x00ff8040, alpha}, 0xff123456, 0, 0x00fd7e3e},
+        {"every byte saturates", simd8, {none, 0, additive}, 0x80808080, 0xff808080, 0xffffffff},
+        {"it mixes out of 255", plain32, {mix, 0x80ff0000, opaque}, 0, 0x20406080, 0x007e0000},
+        {"the texel's alpha is no weight", plain32, {mix, 0x80ffffff, alpha}, 0x80ff8000, 0, 0x00fdbe7e},
+        {"the colour's alpha weighs", plain32, {multiply, 0x80ff8000, alpha}, 0x00ffffff, 0, 0x007f3f00},
+        {"an opaque colour only multiplies", plain8, {multiply, 0xff808080, alpha}, 0xffffffff, 0, 0x007f7f7f},
+    };
+    for (const auto& c : cases) {
+        stage scene(11, 1);
+        std::ranges::fill(scene.pixels, c.target);
+        testsprite(scene, c.kind, 11, std::vector(11, c.source))->transformdraw({0, 0, 11, 0, 0, 1}, c.mode);
+        EXPECT_THAT(scene.pixels, Each(c.expected)) << nameof(c.kind) << ": " << c.what;
+    }
+}
+
 TEST_P(sprites, worked_scales) {
     const struct {
         const char* what;

@@ -137,10 +137,9 @@ private:
             meshcorner& painted = mesh.triangles[t].corners[i];
             painted.u = static_cast<float>(place.x) * texelsperunit;
             painted.v = static_cast<float>(place.z) * texelsperunit;
-            if (!(flags & TF_MAPONLY)) {
-                painted.colour =
-                    shader.vertexcolour(place, hslof(input.colour[corner]), texture.id, entryof(input.weight, corner));
-            }
+            // Worked out, and its texture asked for, even where only the map shows the tile and the colour is lost.
+            painted.colour =
+                shader.vertexcolour(place, hslof(input.colour[corner]), texture.id, entryof(input.weight, corner));
             if (mesh.hasmapcolours) painted.mapcolour = shader.mapcolour(place, hslof(input.mapcolour[corner]));
         }
     }

@@ -115,6 +115,17 @@ TEST(tilebuilder, bakes_shade_tint_light_and_fog) {
     }
 }
 
+TEST(tilebuilder, asks_for_the_tint_of_each_textured_corner_even_where_only_the_map_shows_it) {
+    groundstage s;
+    std::vector<u16> asked;
+    s.client.onproperties = [&](u16 id) {
+        asked.push_back(id);
+        return false;
+    };
+    s.build(0, 0, {.colour = {-1, -1, -1, -1, -1, -1}, .textureid = {7, 8, 9, 7, -1, 9}});
+    EXPECT_THAT(asked, ElementsAre(7, 8, 9));
+}
+
 TEST(tilebuilder, takes_the_shade_of_a_corner_beyond_the_tile_in_whole_numbers) {
     groundstage s;
     // A tile beyond the first corner, the shade is 280 at z = 0 and 0 at z = 128; 7/8 of the way it is 35. Kept to a

@@ -18,12 +18,12 @@ void drawbillboard(const modeldraw& draw, u32 index) {
     const attachment board = draw.mesh.attachments[index];
     const companion animated = draw.mesh.companions[index];
 
+    // Looked up even for a billboard on the near plane, which is not drawn: Java is asked for it all the same.
+    const textureslot* texture = draw.meshcontext.texture(board.texture);
     const projection& view = draw.view;
     const vec3 centre =
         draw.tocamera.transform(middleof(draw.mesh, board.face)) + vec3{animated.offsetx, animated.offsety};
-    if (!(centre.z > view.near)) return;
-    const textureslot* texture = draw.meshcontext.texture(board.texture);
-    if (!texture) return;
+    if (!texture || !(centre.z > view.near)) return;
 
     const auto shrunk = [&](float length) {
         return draw.divisor == inperspective ? length * (1 / centre.z) : length / static_cast<float>(draw.divisor);

@@ -29,7 +29,11 @@ public:
         // Rows above the clip are skipped with one product for each edge that the left side follows there.
         const i32 lostrows = shape.firstrow - shape.top.y;
         const i32 lostlower = !shape.middleonright && shape.middle.y < 0 ? -shape.middle.y : 0;
-        weights = int4{0, 1, 2, 3} == shape.top.index ? broadcast<float4>(whole) : float4{};
+        // They start whole at the corner where the left edge does. That is the middle one of a flat top whose middle
+        // corner lies on the left: starting at the top one, across the top edge, would shift every weight by its
+        // length.
+        const corner& start = shape.middle.y == shape.top.y && !shape.middleonright ? shape.middle : shape.top;
+        weights = int4{0, 1, 2, 3} == start.index ? broadcast<float4>(whole) : float4{};
         weights += static_cast<float>(lostrows - lostlower) * weightstepupper;
         weights += static_cast<float>(lostlower) * weightsteplower;
     }

@@ -52,6 +52,8 @@ public:
         solvetextures();
         const i64 longslope = slope(top, bottom);
         const bool middleonright = middle.y == top.y ? middle.x >= top.x : slope(top, middle) > longslope;
+        // The weights are whole at the corner where the left edge starts.
+        edgeweights[(middle.y == top.y && !middleonright ? middle : top).index] = 32767;
         const auto stepweights = [&](i64 rows, i64 shortslope) {
             const float along = real(middleonright ? longslope : shortslope) / 65535.0f;
             for (int k = 0; k < 3; k++) {
@@ -146,7 +148,6 @@ private:
         const float area = a * d - c * b;
         weightdx = {(d - b) * -32767 / area, 32767 * d / area, -32767 * b / area};
         weightdy = {(a - c) * -32767 / area, -32767 * c / area, 32767 * a / area};
-        edgeweights[top.index] = 32767;
         return area != 0;
     }
 

@@ -230,6 +230,32 @@ TEST_P(walkers, keep_a_dark_blend_dark_where_a_weight_dips_below_zero) {
     }
 }
 
+TEST_P(walkers, show_each_texture_of_three_at_its_own_corner) {
+    // Three textures of one colour each, on a triangle with a flat top. A tie between rows puts corner 1 on top, so the
+    // left edge starts at the top corner in one order and at the middle one in the other: both look the same.
+    const u32 red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff;
+    const screenpos left{2, 2}, right{2, 60}, bottom{39, 2};
+    const auto drawn = [&](walker fill, const std::array<screenpos, 3>& corners,
+                           const std::array<const u32*, 3>& pages) {
+        std::ranges::fill(on.pixels, 0);
+        trianglestate state{.colour0 = 0xffffffff, .colour1 = 0xffffffff, .colour2 = 0xffffffff};
+        settexturedvertices(state, corners, {1, 1, 1}, float4{}, float4{}, pages[0]);
+        state.texels1 = pages[1];
+        state.texels2 = pages[2];
+        clamptopage(state);
+        fill(state);
+        return on.pixels;
+    };
+    for (const walker fill : {filltriangle_blend3clamped, filltriangle_blend3scaled}) {
+        EXPECT_EQ(drawn(fill, {right, left, bottom}, {&green, &red, &blue}),
+                  drawn(fill, {left, right, bottom}, {&red, &green, &blue}));
+        // 255 under the whole weight of 32767 is 127, doubled 254, and white takes one more off.
+        EXPECT_EQ(on.at(2, 2), 0xfdfd0000);
+        EXPECT_GT(greenof(on.at(58, 2)), 0xe0u);
+        EXPECT_GT(blueof(on.at(2, 38)), 0xe0u);
+    }
+}
+
 TEST_P(walkers, round_halves_up_for_the_weights_and_draw_nothing_that_has_no_area_under_it) {
     // The corners' rows are 0, 0 and 1 to the edge walk, which fills row 0, but 1, 1 and 1 to the weights.
     const u32 white = 0xffffffff;

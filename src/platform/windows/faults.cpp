@@ -38,8 +38,12 @@ DWORD translatingthreads = TLS_OUT_OF_INDEXES;
 
 [[gnu::force_align_arg_pointer]] LONG CALLBACK translate(EXCEPTION_POINTERS* fault) {
     const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
-    const bool ours = inlibrary(record.ExceptionAddress) && nativecall::current && TlsGetValue(translatingthreads) &&
-                      !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE);
+    // The JVM ends its threads' stacks with guard pages, and handles what reaches them. A stack overflow can't be
+    // thrown from in any case: throwing takes stack.
+    const bool atstackend =
+        record.ExceptionCode == EXCEPTION_STACK_OVERFLOW || record.ExceptionCode == EXCEPTION_GUARD_PAGE;
+    const bool ours = inlibrary(record.ExceptionAddress) && !atstackend && nativecall::current &&
+                      TlsGetValue(translatingthreads) && !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE);
     if (!ours) return EXCEPTION_CONTINUE_SEARCH;
 
     // The unwinder takes a return address for the instruction before it, so this one stands for the faulting one.

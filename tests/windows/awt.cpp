@@ -1,0 +1,1 @@
+// Stands for AWT's toolkit, beside which the library looks for JAWT. It holds nothing.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <span>
 
 #include "context/texture.h"
 #include "sprites/testsprite.h"
@@ -28,13 +29,25 @@ std::vector<u32> counting(i32 count) {
 
 class sprites : public oneachinstructionset {};
 
+// A row of one texel over one pixel, drawn as `draw` has it.
+struct workedpixel {
+    const char* what;
+    spritekind kind;
+    spritemode mode;
+    u32 source, target, expected;
+};
+
+void expectworked(std::span<const workedpixel> cases, const auto& draw) {
+    for (const workedpixel& c : cases) {
+        stage scene(11, 1);
+        std::ranges::fill(scene.pixels, c.target);
+        draw(*testsprite(scene, c.kind, 11, std::vector(11, c.source)), c.mode);
+        EXPECT_THAT(scene.pixels, Each(c.expected)) << nameof(c.kind) << ": " << c.what;
+    }
+}
+
 TEST_P(sprites, worked_pixels) {
-    constexpr struct {
-        const char* what;
-        spritekind kind;
-        spritemode mode;
-        u32 source, target, expected;
-    } cases[] = {
+    constexpr workedpixel cases[] = {
         {"opaque white loses a step", simd32, {none, 0, alpha}, 0xffffffff, 0, 0xfefefefe},
         {"alpha 0 leaves the target", simd32, {none, 0, alpha}, 0x00ffffff, 0x20406080, 0x20406080},
         {"half over", simd32, {none, 0, alpha}, 0x80ff8000, 0x20406080, 0x509f7040},
@@ -55,22 +68,12 @@ TEST_P(sprites, worked_pixels) {
         {"the alpha byte wraps", plain24, {none, 0, additive}, 0x02f01010, 0xff20f010, 0x01ffff20},
         {"alpha 0 clears the target's", plain32, {none, 0, alpha}, 0x00123456, 0xff808080, 0x00808080},
     };
-    for (const auto& c : cases) {
-        stage scene(11, 1);
-        std::ranges::fill(scene.pixels, c.target);
-        testsprite(scene, c.kind, 11, std::vector(11, c.source))->draw(0, 0, c.mode);
-        EXPECT_THAT(scene.pixels, Each(c.expected)) << nameof(c.kind) << ": " << c.what;
-    }
+    expectworked(cases, [](auto& sprite, spritemode mode) { sprite.draw(0, 0, mode); });
 }
 
 // Through a transform that maps each texel onto its own pixel, where the portable classes round otherwise.
 TEST_P(sprites, worked_pixels_of_transforms) {
-    constexpr struct {
-        const char* what;
-        spritekind kind;
-        spritemode mode;
-        u32 source, target, expected;
-    } cases[] = {
+    constexpr workedpixel cases[] = {
         {"a texel of alpha alone is no key", simd24, {none, 0, additive}, 0xff000000, 0x00112233, 0xff112233},
         {"multiplied, then weighed", simd24, {multiply, 0xffffffff, alpha}, 0xffffffff, 0, 0xfdfdfdfd},
         {"the texel's own alpha weighs", simd32, {mix, 0x00ff8040, alpha}, 0xff123456, 0, 0x00fd7e3e},
@@ -80,12 +83,7 @@ TEST_P(sprites, worked_pixels_of_transforms) {
         {"the colour's alpha weighs", plain32, {multiply, 0x80ff8000, alpha}, 0x00ffffff, 0, 0x007f3f00},
         {"an opaque colour only multiplies", plain8, {multiply, 0xff808080, alpha}, 0xffffffff, 0, 0x007f7f7f},
     };
-    for (const auto& c : cases) {
-        stage scene(11, 1);
-        std::ranges::fill(scene.pixels, c.target);
-        testsprite(scene, c.kind, 11, std::vector(11, c.source))->transformdraw({0, 0, 11, 0, 0, 1}, c.mode);
-        EXPECT_THAT(scene.pixels, Each(c.expected)) << nameof(c.kind) << ": " << c.what;
-    }
+    expectworked(cases, [](auto& sprite, spritemode mode) { sprite.transformdraw({0, 0, 11, 0, 0, 1}, mode); });
 }
 
 TEST_P(sprites, worked_scales) {

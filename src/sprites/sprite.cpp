@@ -16,6 +16,7 @@ constexpr spritemode maskedmode = {preblend::none, 0, blend::alpha};
 bool affordable(const tileplacement& tiles, rect clip) {
     constexpr i64 fewlayers = 16, pixelbudget = 1 << 25;
     const i64 layers = tiles.columns.layers * tiles.rows.layers;
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): an empty clip has no layers, which are few
     return layers <= fewlayers || layers <= pixelbudget / (i64{clip.width()} * clip.height());
 }
 

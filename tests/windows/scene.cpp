@@ -107,7 +107,8 @@ void drawscene(library& natives, vm& java, const scene& made) {
     natives.call("Java_h_XA", context, jint{0xfff0e0}, jfloat{0.8f}, jfloat{0.2f}, jfloat{-1}, jfloat{-2.5f},
                  jfloat{-0.5f});
     natives.call("Java_h_ua", context, jfloat{0.25f});
-    natives.call("Java_h_V", context, jint{0x405060}, jint{-1}, jint{0});
+    natives.call("Java_h_JA", context, jint{50}, jint{640});
+    natives.call("Java_h_V", context, jint{0x405060}, jint{0}, jint{0});
 
     jobject renderer = java.make("ma");
     natives.call("Java_ma_w", renderer, context, jint{200}, jint{200});
@@ -138,6 +139,11 @@ void drawscene(library& natives, vm& java, const scene& made) {
     natives.call("Java_k_YA", sprite, jint{70}, jint{8}, jint{1}, jint{-1}, jint{1});
     natives.call("Java_k_M", sprite, jint{96}, jint{60}, jint{40}, jint{24}, jint{0},
                  jint{static_cast<jint>(0xff80ff80)}, jint{2});
+    natives.call("Java_k_aa", sprite, jfloat{20.5f}, jfloat{70.25f}, jfloat{50}, jfloat{58.75f}, jfloat{31.5f},
+                 jfloat{96}, jint{1}, jint{-1}, jint{1});
+    jobject keyed = java.make("n");
+    natives.call("Java_n_w", keyed, context, pool, java.makearray("[I", pixels), jint{0}, jint{16}, jint{16}, jint{16});
+    natives.call("Java_n_D", keyed, jint{112}, jint{84}, jint{40}, jint{20}, jint{1}, jint{-1}, jint{0});
 
     // A font of three glyphs, 'A' to 'C', drawn in two colours.
     std::vector<jobject> glyphs(128, nullptr);
@@ -159,6 +165,7 @@ void drawscene(library& natives, vm& java, const scene& made) {
 
     natives.call("Java_w_ya", font);
     natives.call("Java_k_ya", sprite);
+    natives.call("Java_n_ya", keyed);
     natives.call("Java_p_ya", box);
     natives.call("Java_b_ya", grid);
     natives.call("Java_ma_ya", renderer);

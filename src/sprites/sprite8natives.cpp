@@ -1,6 +1,5 @@
 #include "bridge/guarded.h"
 #include "bridge/pinnedarray.h"
-#include "context/contextnatives.h"
 #include "java/xa.h"
 #include "sprites/spanmasknatives.h"
 #include "sprites/spritenatives.h"

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <numeric>
 #include <sstream>
@@ -47,7 +48,10 @@ protected:
         // The result takes each value on its own, so a manipulator would not last to the next.
         std::ostringstream what;
         what << member.name << " drew " << std::hex << *drawn << " for " << *wanted << std::dec << " in column "
-             << place % width << " of row " << place / width;
+             << place % width << " of row " << place / width << std::setprecision(9) << ", with its corners at";
+        for (const screenpos& corner : {state.pos0, state.pos1, state.pos2})
+            what << " " << corner.y << ", " << corner.x;
+        what << " under the clip " << left << ", " << top << ", " << right << ", " << bottom;
         return testing::AssertionFailure() << what.str();
     }
 

@@ -1,6 +1,6 @@
 // Stands for a JVM on Windows: it loads the real DLL, binds its natives by name and calls them on a stack aligned as a
 // JVM's may be. It draws the scene, checks an exception, the callbacks and the translation of faults, and flips to a
-// window, which it reads back.
+// window, which it reads back. Then it draws the scene again with the library's memory above 2 GB.
 //
 //   host LIMNER.DLL PIXELS
 // Prints the scene's checksum and writes its pixels, for scripts/test-windows to hold against the Linux library's.
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "highmemory.h"
 #include "scene.h"
 
 namespace {
@@ -131,6 +132,22 @@ void checkwindow(standin::library& natives, standin::vm& java, const standin::sc
     DestroyWindow(window);
 }
 
+// The scene again, with the library's memory above 2 GB: the same pixels, and every nativeid negative.
+void checkhighaddresses(standin::library& natives, standin::vm& java, const std::vector<std::uint32_t>& scene) {
+    const bool moved = standin::allocatehigh(GetModuleHandleA("limner.dll"));
+    expect(moved, "the library's memory moves above 2 GB");
+    if (!moved) return;
+    const std::size_t before = java.writtenids.size();
+    const standin::scene made = standin::beginscene(natives, java);
+    standin::drawscene(natives, java, made);
+    const bool same = standin::readscene(natives, made) == scene;
+    standin::endscene(natives, made);
+    bool negative = java.writtenids.size() > before;
+    for (std::size_t i = before; i < java.writtenids.size(); ++i) negative &= java.writtenids[i] < 0;
+    expect(java.takeexception() == "nothing" && same, "above 2 GB, the scene has the same pixels");
+    expect(negative, "above 2 GB, every nativeid is negative");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +181,7 @@ int main(int argc, char** argv) {
         checkexceptions(natives, java, made);
         checkwindow(natives, java, made, pixels);
         standin::endscene(natives, made);
+        checkhighaddresses(natives, java, pixels);
 
         bool signextended = !java.writtenids.empty();
         for (const jlong id : java.writtenids) signextended &= id == static_cast<std::int32_t>(id);

@@ -108,9 +108,8 @@ void checkwindow(standin::library& natives, standin::vm& java, const standin::sc
     if (!awt || !jawt || !getawtcalls) return;
 
     HWND window = openwindow();
-    const jobject canvas = java.make("la");
-    natives.call("Java_la_ia", canvas, made.context, java.makecomponent(window), standin::scenewidth,
-                 standin::sceneheight);
+    const jobject canvas = java.make("la"), component = java.makecomponent(window);
+    natives.call("Java_la_ia", canvas, made.context, component, standin::scenewidth, standin::sceneheight);
     natives.call("Java_h_P", made.context, canvas);
     natives.call("Java_h_BA", made.context, jint{0}, jint{0}, standin::scenewidth, standin::sceneheight,
                  java.makearray("[I", std::vector<jint>(scene.begin(), scene.end())), jint{0}, standin::scenewidth);
@@ -122,10 +121,25 @@ void checkwindow(standin::library& natives, standin::vm& java, const standin::sc
 
     std::vector<std::uint32_t> expected = scene;
     for (std::uint32_t& pixel : expected) pixel &= 0xffffff;
-    const std::vector<std::uint32_t> shown = readwindow(window);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != expected[i];
-    expect(differing == 0, "the window shows the scene: " + std::to_string(differing) + " pixels differ");
+    const auto showsscene = [&](const char* which) {
+        const std::vector<std::uint32_t> shown = readwindow(window);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != expected[i];
+        expect(differing == 0,
+               std::string(which) + " shows the scene: " + std::to_string(differing) + " pixels differ");
+    };
+    showsscene("the window");
+
+    // The component gets a new window, as it does when it is shown again: the flip on the old one fails, and the
+    // canvas takes the new one's device context.
+    DestroyWindow(window);
+    window = openwindow();
+    java.of(component).window = window;
+    natives.call("Java_la_SA", canvas);
+    expect(
+        java.takeexception() == "nothing" && getawtcalls() == 2,
+        "a flip that fails is tried again on a new device context: " + std::to_string(getawtcalls()) + " JAWT calls");
+    showsscene("the new window");
 
     natives.call("Java_h_P", made.context, nullptr);
     natives.call("Java_la_U", canvas);

@@ -39,10 +39,10 @@ struct cornervalues {
 
     bool operator==(const cornervalues&) const = default;
 
-    // For integers: interpolates along x, then along z, and rounds down each time.
+    // For integers: interpolates along x, then along z, and rounds down each time. A place far beyond the tile wraps.
     value at(tileplace place, i32 tileshift) const {
         const auto between = [&](value from, value to, i32 part) {
-            return static_cast<value>(wrapadd(from, wrapmul(to - from, part) >> tileshift));
+            return static_cast<value>(wrapadd(from, wrapmul(wrapsub(to, from), part) >> tileshift));
         };
         return between(between(at00, at10, place.x), between(at01, at11, place.x), place.z);
     }

@@ -136,6 +136,14 @@ TEST(tilebuilder, takes_the_shade_of_a_corner_beyond_the_tile_in_whole_numbers) 
     EXPECT_EQ(beyond, s.build(3, 0, {.lx = {0, 0, 0}, .lz = {0, 0, 0}}).colours[0][0]);
 }
 
+TEST(tilebuilder, wraps_the_shade_of_a_corner_far_beyond_the_tile) {
+    // One unit to a tile: at x = -2^31 the odd shade of the next corner wraps to -2^31, whose low byte is no shade.
+    groundstage s({.tilesize = 1});
+    s.grid.shadevertex(1, 0, 1);
+    const u32 far = s.build(0, 0, {.lx = {INT32_MIN, 1, 1}, .lz = {0, 0, 1}}).colours[0][0];
+    EXPECT_EQ(far, s.build(0, 0, {.lx = {0, 1, 1}, .lz = {0, 0, 1}}).colours[0][0]);
+}
+
 TEST(tilebuilder, refuses_what_does_not_fit_and_keeps_the_old_tile) {
     const auto distinct = [](i32 count) {
         tileinput input{.lx = {}, .lz = {}};

@@ -82,6 +82,27 @@ std::vector<std::uint32_t> readwindow(HWND window) {
     return pixels;
 }
 
+// Draws a byte image whose array JNI hands over as an address that nothing maps.
+void drawspoiled(standin::library& natives, standin::vm& java, jobject context) {
+    java.spoilcritical = true;
+    const std::vector<jbyte> image(16, 1);
+    natives.call("Java_h_aa", context, jint{0}, jint{0}, jint{8}, jint{8}, jint{0}, jint{-1},
+                 java.makearray("[B", image), jint{4}, jint{0});
+    java.spoilcritical = false;
+}
+
+struct spoiledcall {
+    standin::library& natives;
+    standin::vm& java;
+    jobject context;
+};
+
+DWORD WINAPI drawspoiledelsewhere(void* call) {
+    const spoiledcall& made = *static_cast<spoiledcall*>(call);
+    drawspoiled(made.natives, made.java, made.context);
+    return 0;
+}
+
 void checkexceptions(standin::library& natives, standin::vm& java, const standin::scene& made) {
     natives.call("Java_h_NA", made.context, jint{0}, jint{0}, jint{4}, jint{4}, jint{0}, jint{9});
     expect(java.takeexception() == "java/lang/IllegalArgumentException: ",
@@ -89,14 +110,19 @@ void checkexceptions(standin::library& natives, standin::vm& java, const standin
     natives.call("Java_h_M", nullptr, jint{0});
     expect(java.takeexception() == "java/lang/NullPointerException: ", "a null receiver raises NullPointerException");
 
-    // JNI hands over an array that isn't there: the library's read of it faults, and the fault becomes an exception.
-    java.spoilcritical = true;
-    const std::vector<jbyte> image(16, 1);
-    natives.call("Java_h_aa", made.context, jint{0}, jint{0}, jint{8}, jint{8}, jint{0}, jint{-1},
-                 java.makearray("[B", image), jint{4}, jint{0});
-    java.spoilcritical = false;
+    // The library's read of the array faults, and the fault becomes an exception.
+    drawspoiled(natives, java, made.context);
     const std::string fault = java.takeexception();
     expect(fault.starts_with("java/lang/RuntimeException: EXCEPTION_"), "a fault in the library raises " + fault);
+
+    // On a thread that made no context, it has no name.
+    spoiledcall call{natives, java, made.context};
+    HANDLE thread = CreateThread(nullptr, 0, drawspoiledelsewhere, &call, 0, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    const std::string elsewhere = java.takeexception();
+    expect(elsewhere == "java/lang/RuntimeException: System exception occured",
+           "a fault on another thread raises " + elsewhere);
 }
 
 void checkwindow(standin::library& natives, standin::vm& java, const standin::scene& made,

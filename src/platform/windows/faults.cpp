@@ -27,14 +27,18 @@ bool inlibrary(const void* address) {
     return at >= base && at - base < headers.OptionalHeader.SizeOfImage;
 }
 
-// Entered with the stack as the faulting code left it, which need not be aligned for SSE. The code arrives in eax.
-[[noreturn, gnu::regparm(1), gnu::force_align_arg_pointer, gnu::noinline]] void throwfault(u32 code) {
-    fail<RuntimeException>(faultname(code));
-}
+// What a fault on a thread that never made a context throws: the entry wrapper reports it without a name.
+struct unnamedfault {};
 
 // A thread's value is not null once it translates. The handler reads nothing else of the library's, and takes no lock
 // and no memory, since it also sees every fault of the JVM's.
 DWORD translatingthreads = TLS_OUT_OF_INDEXES;
+
+// Entered with the stack as the faulting code left it, which need not be aligned for SSE. The code arrives in eax.
+[[noreturn, gnu::regparm(1), gnu::force_align_arg_pointer, gnu::noinline]] void throwfault(u32 code) {
+    if (!TlsGetValue(translatingthreads)) throw unnamedfault();
+    fail<RuntimeException>(faultname(code));
+}
 
 [[gnu::force_align_arg_pointer]] LONG CALLBACK translate(EXCEPTION_POINTERS* fault) {
     const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
@@ -43,7 +47,7 @@ DWORD translatingthreads = TLS_OUT_OF_INDEXES;
     const bool atstackend =
         record.ExceptionCode == EXCEPTION_STACK_OVERFLOW || record.ExceptionCode == EXCEPTION_GUARD_PAGE;
     const bool ours = inlibrary(record.ExceptionAddress) && !atstackend && nativecall::current &&
-                      TlsGetValue(translatingthreads) && !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE);
+                      !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE);
     if (!ours) return EXCEPTION_CONTINUE_SEARCH;
 
     // The unwinder takes a return address for the instruction before it, so this one stands for the faulting one.

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "bridge/nativecall.h"
 #include "platform/faults.h"
@@ -18,8 +19,19 @@ namespace {
 
 int readnowhere() { return readat(16); }
 
-DWORD WINAPI faultonce(void*) {
-    illegalinstruction();
+// What a fault inside a native on a thread of its own throws, as the entry wrapper sees it.
+DWORD WINAPI faultonce(void* outcome) {
+    const nativecall call(nullptr);
+    std::string& seen = *static_cast<std::string*>(outcome);
+    try {
+        illegalinstruction();
+        seen = "nothing";
+    } catch (Exception* thrown) {
+        delete thrown;
+        seen = "one of ours";
+    } catch (...) {
+        seen = "something else";
+    }
     return 0;
 }
 
@@ -96,13 +108,14 @@ TEST_F(faults, at_a_guard_page_are_left_to_whoever_set_it) {
     VirtualFree(page, 0, MEM_RELEASE);
 }
 
-TEST_F(faults, on_a_thread_that_made_no_context_pass_untouched) {
-    const nativecall call(nullptr);
-    HANDLE thread = CreateThread(nullptr, 0, faultonce, nullptr, 0, nullptr);
+TEST_F(faults, on_a_thread_that_made_no_context_raise_what_has_no_name) {
+    std::string outcome;
+    HANDLE thread = CreateThread(nullptr, 0, faultonce, &outcome, 0, nullptr);
     ASSERT_TRUE(thread);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
-    EXPECT_EQ(passedon, 1);
+    EXPECT_EQ(outcome, "something else");
+    EXPECT_EQ(passedon, 0);
 }
 
 }  // namespace

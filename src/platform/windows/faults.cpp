@@ -30,8 +30,7 @@ bool inlibrary(const void* address) {
 // What a fault on a thread that never made a context throws: the entry wrapper reports it without a name.
 struct unnamedfault {};
 
-// A thread's value is not null once it translates. The handler reads nothing else of the library's, and takes no lock
-// and no memory, since it also sees every fault of the JVM's.
+// A thread's value is not null once it translates.
 DWORD translatingthreads = TLS_OUT_OF_INDEXES;
 
 // Entered with the stack as the faulting code left it, which need not be aligned for SSE. The code arrives in eax.
@@ -40,6 +39,7 @@ DWORD translatingthreads = TLS_OUT_OF_INDEXES;
     fail<RuntimeException>(faultname(code));
 }
 
+// It sees every fault of the JVM's too, and so takes no lock and no memory, and leaves the thread's last error be.
 [[gnu::force_align_arg_pointer]] LONG CALLBACK translate(EXCEPTION_POINTERS* fault) {
     const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
     // The JVM ends its threads' stacks with guard pages, and handles what reaches them. A stack overflow can't be

@@ -84,9 +84,7 @@ struct functions {
         return machine().client.texture && machine().client.texture(self, pixels, id);
     }
     static jboolean JNICALL callnonvirtualbooleanmethod(JNIEnv*, jobject, jclass, jmethodID, va_list) { return false; }
-    static void JNICALL callvoidmethod(JNIEnv*, jobject, jmethodID, va_list) {
-        if (machine().client.lowmemory) machine().client.lowmemory();
-    }
+    static void JNICALL callvoidmethod(JNIEnv*, jobject, jmethodID, va_list) {}
     static jobject JNICALL callobjectmethod(JNIEnv*, jobject, jmethodID, va_list) { return machine().make("ka"); }
 
     static jobject JNICALL newlocalref(JNIEnv*, jobject held) { return held; }

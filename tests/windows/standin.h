@@ -25,10 +25,10 @@ struct object {
     void* window = nullptr;         // a component's, which JAWT gives out
 };
 
-// The Java code of the context's class, which the natives call back.
+// The Java code of the context's class that the natives call back: the requests for a texture's properties and for
+// its pixels. The pool's request for room, and the one for a new shadow, need none.
 struct callbacks {
     std::function<bool(jobject self, bool pixels, jshort id)> texture;
-    std::function<void()> lowmemory;
 };
 
 class vm {

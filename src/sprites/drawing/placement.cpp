@@ -17,8 +17,12 @@ struct extent {
 extent across(const spriteshape& shape) { return {shape.trimleft, shape.width, shape.fullwidth()}; }
 extent down(const spriteshape& shape) { return {shape.trimtop, shape.height, shape.fullheight()}; }
 
-// Rounded up; 0 for a distance of 0 or less.
-i64 stepstocover(i64 distance, i64 step) { return distance > 0 ? (distance + step - 1) / step : 0; }
+// Rounded up; 0 for a distance of 0 or less. The step is positive. Most distances lie within one step, and a
+// division would cost a small draw more than all its pixels.
+i64 stepstocover(i64 distance, i64 step) {
+    if (distance <= 0) return 0;
+    return distance <= step ? 1 : (distance + step - 1) / step;
+}
 
 // The pixels that fall on the block, and the texel position of the first.
 struct scaledaxis {
@@ -28,7 +32,10 @@ struct scaledaxis {
     u32 positionat(i32 pixel) const { return static_cast<u32>(start + (pixel - first) * step); }
 };
 
-scaledaxis scale(extent side, i32 origin, i32 size) {
+// This and `tile` are inlined into both their calls: passed and returned through memory, their structures would be
+// copied whole straight after being stored a field at a time, and each copy would wait for the stores to reach the
+// cache, which costs a small draw more than its pixels.
+[[gnu::always_inline]] inline scaledaxis scale(extent side, i32 origin, i32 size) {
     if (side.stored == 0 || side.full <= 0 || side.full > maxscaledside) return {};
     scaledaxis axis = {.first = origin, .count = size, .step = (side.full << scaledfractionbits) / size};
     const bool bordered = side.stored < side.full;
@@ -45,7 +52,7 @@ scaledaxis scale(extent side, i32 origin, i32 size) {
     return axis;
 }
 
-tilerange tile(extent side, i32 origin, i32 size, i32 clipstart, i32 clipend) {
+[[gnu::always_inline]] inline tilerange tile(extent side, i32 origin, i32 size, i32 clipstart, i32 clipend) {
     if (side.stored == 0 || side.full <= 0) return {};
     const i64 block = origin + side.trim;
     const i64 first = stepstocover(clipstart - (block + side.stored - 1), side.full);

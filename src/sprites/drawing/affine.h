@@ -28,9 +28,13 @@ struct affineaxis {
         const i64 start = at(0, run.top - area.top);
         const i64 position = dx < 0 ? limit - 1 - start : start;
         const u32 rise = dx < 0 ? 0u - dx : dx;
+        // Near the block a goal is most often within one step, and a division would cost a small draw more than its
+        // pixels.
         const auto pixelstoreach = [&](i64 goal) -> i64 {
             if (position >= goal) return 0;
-            return rise == 0 ? INT32_MAX : static_cast<u32>(goal - position - 1) / rise + i64{1};
+            if (rise == 0) return INT32_MAX;
+            const auto distance = static_cast<u32>(goal - position - 1);
+            return (distance < rise ? 0 : distance / rise) + i64{1};
         };
         const i64 first = pixelstoreach(0);
         return run.cut(area.left + first, run.top, pixelstoreach(limit) - first, 1);

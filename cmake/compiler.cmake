@@ -15,7 +15,7 @@ add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -fno-math-errno)
 # A failed consistency check names its source file from src/, wherever the library was built.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/src/=)
 
-# On Windows a processor fault of the library's own is thrown from the faulting instruction (platform/faults.h).
+# On Windows a processor fault of the library's own is thrown from the faulting instruction (bridge/faults.h).
 if(WIN32)
     add_compile_options(-fnon-call-exceptions)
 endif()

@@ -3,9 +3,9 @@
 
 #include <utility>
 
+#include "bridge/faults.h"
 #include "bridge/guarded.h"
 #include "java/h.h"
-#include "platform/faults.h"
 
 using namespace limner;
 

@@ -3,7 +3,7 @@
 // instruction had called it. The unwinder then looks for what covers that instruction, which -fnon-call-exceptions
 // keeps in the tables, and so reaches the entry wrapper. It can't unwind through a system DLL: a fault in one, as in
 // the JVM's own code, is left to the handlers that would have seen it anyway.
-#include "platform/faults.h"
+#include "bridge/faults.h"
 
 #include <windows.h>
 

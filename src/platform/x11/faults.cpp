@@ -1,4 +1,4 @@
-#include "platform/faults.h"
+#include "bridge/faults.h"
 
 namespace limner {
 

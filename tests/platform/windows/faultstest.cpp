@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "bridge/faults.h"
 #include "bridge/nativecall.h"
-#include "platform/faults.h"
 #include "support/raised.h"
 #include "util/types.h"
 

@@ -1,4 +1,5 @@
-// Processor faults in the library's own code, such as a read through a bad pointer that JNI handed over.
+// Processor faults in the library's own code, such as a read through a bad pointer that JNI handed over. The entry
+// wrapper reports them like exceptions; how they are caught is the platform's, in platform/x11/ and platform/windows/.
 #pragma once
 
 namespace limner {

@@ -19,8 +19,17 @@ public class CallCost {
         context.AA(target);
         k sprite = new k();
         sprite.s(context, pool, new int[] {COLOUR}, 0, 1, 1, 1);
+        n keyed = new n();
+        keyed.w(context, pool, new int[] {COLOUR | 0xff000000}, 0, 1, 1, 1);
+        xa indexed = new xa();
+        indexed.DA(context, pool, new int[] {0, COLOUR}, new byte[] {1}, 0, 1, 1, 1);
+        ca mask = new ca();
+        mask.FA(context, pool, 0, 0, new int[] {0}, new int[] {1});
         w font = new w();
         font.ca(context, pool, new byte[][] {{1}}, new int[] {1}, new int[] {1}, new int[] {0}, new int[] {0});
+        ja palettefont = new ja();
+        palettefont.j(context, pool, new byte[][] {{1}}, new int[] {0, COLOUR}, new int[] {1}, new int[] {1},
+                new int[] {0}, new int[] {0});
 
         Map<String, Draw> calls = new LinkedHashMap<>();
         calls.put("h.FA", x -> context.FA());
@@ -28,8 +37,16 @@ public class CallCost {
         calls.put("h.U, a horizontal line", x -> context.U(x, 9, 1, COLOUR, ALPHA));
         calls.put("h.K, a line", x -> context.K(x, 9, x, 9, COLOUR, ALPHA));
         calls.put("h.O, a circle", x -> context.O(x, 9, 0, COLOUR, ALPHA));
+        calls.put("h.j, a mask fill", x -> context.j(COLOUR, mask, x, 9));
         calls.put("k.YA, a sprite", x -> sprite.YA(x, 9, NO_PREBLEND, 0, ALPHA));
+        calls.put("n.YA, a keyed sprite", x -> keyed.YA(x, 9, NO_PREBLEND, 0, ALPHA));
+        calls.put("xa.YA, an 8-bit sprite", x -> indexed.YA(x, 9, NO_PREBLEND, 0, ALPHA));
+        calls.put("k.r, masked", x -> sprite.r(x, 9, mask, x, 9));
+        calls.put("k.M, scaled", x -> sprite.M(x, 9, 1, 1, NO_PREBLEND, 0, ALPHA));
+        calls.put("k.D, tiled", x -> sprite.D(x, 9, 1, 1, NO_PREBLEND, 0, ALPHA));
+        calls.put("k.aa, turned", x -> sprite.aa(x, 9, x + 1, 9, x, 10, NO_PREBLEND, 0, ALPHA));
         calls.put("w.B, a glyph", x -> font.B(0, x, 9, COLOUR, 0));
+        calls.put("ja.B, through a palette", x -> palettefont.B(0, x, 9, COLOUR, false));
         print(calls, Arrays.asList(args).contains("--once"));
     }
 
@@ -46,7 +63,7 @@ public class CallCost {
         System.out.println("\n| one pixel, from Java | ns | against h.FA | limit | |\n|---|--:|--:|--:|---|");
         best.forEach((name, time) -> {
             double cost = time / best.get("h.FA");
-            System.out.printf("| %-22s | %5.1f | %5.2fx | %.0fx | %s |%n", name, time, cost, LIMIT,
+            System.out.printf("| %-24s | %5.1f | %5.2fx | %.0fx | %s |%n", name, time, cost, LIMIT,
                     cost <= LIMIT ? "met" : "missed");
         });
     }

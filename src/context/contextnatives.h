@@ -1,3 +1,4 @@
+// The contexts and pools of Java objects (`h` and `ba`), for the natives of every folder that take one.
 #pragma once
 
 #include "bridge/peers.h"

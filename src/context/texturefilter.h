@@ -1,3 +1,4 @@
+// The texture cache softens each texture as it takes it in.
 #pragma once
 
 #include "context/texture.h"

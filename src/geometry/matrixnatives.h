@@ -1,3 +1,4 @@
+// The matrices of Java objects (`sa`), for the natives that take one.
 #pragma once
 
 #include "bridge/peers.h"

@@ -1,3 +1,4 @@
+// The component behind every canvas, on each platform: AWT's, whose window JAWT names.
 #pragma once
 
 #include <jni.h>

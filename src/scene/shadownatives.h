@@ -1,3 +1,4 @@
+// Shadows (`ka`) on their way between Java and the natives that take or give one.
 #pragma once
 
 #include "bridge/peers.h"

@@ -1,3 +1,4 @@
+// The span masks of Java objects (`ca`), for the natives that take one.
 #pragma once
 
 #include "bridge/peers.h"

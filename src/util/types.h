@@ -1,3 +1,4 @@
+// The fixed-width integers that the library is written in: Java's ints are i32, and pixels u32.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// XCB hands what the server sent over in memory of malloc's, which the receiver frees.
 #pragma once
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The ground grids of Java objects (`b`), for the natives that take one.
 #pragma once
 
 #include "bridge/peers.h"

@@ -1,3 +1,4 @@
+// From the client's description of a model to the model.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Models that are drawn as one.
 #pragma once
 
 #include <span>

@@ -1,3 +1,4 @@
+// The models of Java objects (`p`), for the natives that take one.
 #pragma once
 
 #include "bridge/peers.h"

@@ -1,3 +1,4 @@
+// The shadow that a model casts on the ground.
 #pragma once
 
 #include "scene/model/model.h"

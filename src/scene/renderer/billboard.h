@@ -1,3 +1,4 @@
+// Attachments that are drawn as a texture facing the camera.
 #pragma once
 
 #include "scene/renderer/modeldraw.h"

@@ -1,3 +1,4 @@
+// The painting of one model's faces, once `drawmodel` has placed it.
 #pragma once
 
 #include "scene/renderer/modeldraw.h"

@@ -1,3 +1,4 @@
+// Picking: whether a pixel of the target shows a model.
 #pragma once
 
 #include "scene/model/model.h"

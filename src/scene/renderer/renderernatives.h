@@ -1,3 +1,4 @@
+// The scene renderers of Java objects (`ma`), for the natives that take one.
 #pragma once
 
 #include "bridge/peers.h"

@@ -25,22 +25,26 @@ void requirevalid(spritemode mode) {
     requireargument(isvalid(mode.preblending), "Invalid preblend mode");
 }
 
-// Pulls in the clip's right and bottom until the end of the scope.
-class narrowedclip {
+// A tiled draw narrows the clip to its rectangle until it ends, and so counts as setting the clip: 3D drawing then goes
+// to this context. Only the draw's job sees the narrowed clip, so the context need only have its clip set again.
+class restoredclip {
 public:
-    narrowedclip(rendercontext& context, i64 right, i64 bottom)
-        : context(context), saved{context.clipleft, context.cliptop, context.clipright, context.clipbottom} {
-        const auto saturated = [](i64 edge) { return static_cast<i32>(std::clamp<i64>(edge, INT32_MIN, INT32_MAX)); };
-        intersectclip(context, saved.left, saved.top, saturated(right), saturated(bottom));
-    }
-    ~narrowedclip() { setclip(context, saved.left, saved.top, saved.right, saved.bottom); }
-    narrowedclip(const narrowedclip&) = delete;
-    narrowedclip& operator=(const narrowedclip&) = delete;
+    explicit restoredclip(rendercontext& context)
+        : context(context), saved{context.clipleft, context.cliptop, context.clipright, context.clipbottom} {}
+    ~restoredclip() { setclip(context, saved.left, saved.top, saved.right, saved.bottom); }
+    restoredclip(const restoredclip&) = delete;
+    restoredclip& operator=(const restoredclip&) = delete;
 
 private:
     rendercontext& context;
     rect saved;
 };
+
+// The clip with its right and bottom pulled in to these edges.
+rect narrowed(rect clip, i64 right, i64 bottom) {
+    const auto saturated = [](i64 edge) { return static_cast<i32>(std::clamp<i64>(edge, INT32_MIN, INT32_MAX)); };
+    return {clip.left, clip.top, std::min(clip.right, saturated(right)), std::min(clip.bottom, saturated(bottom))};
+}
 
 }  // namespace
 
@@ -72,8 +76,8 @@ void sprite::drawmasked(i32 x, i32 y, const spanmask& mask, i32 mx, i32 my) cons
 
 void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, const spritemode& mode) const {
     paintjob job = begindraw(mode);
-    const narrowedclip narrowed(*context, i64{x} + w, i64{y} + h);
-    job.target = context->surface();
+    const restoredclip restored(*context);
+    if (job.target.pixels) job.target.clip = narrowed(job.target.clip, i64{x} + w, i64{y} + h);
 
     const tileplacement tiles = placetiles(*this, job.target.clip, x, y, w, h);
     requireargument(affordable(tiles, job.target.clip), "The trims make too many tiles overlap");

@@ -77,9 +77,10 @@ scaledplacement placescaled(const spriteshape& shape, const rect& clip, i32 x, i
 }
 
 tileplacement placetiles(const spriteshape& shape, const rect& clip, i32 x, i32 y, i32 w, i32 h) {
-    const tilerange columns = tile(across(shape), x, w, clip.left, clip.right);
-    if (clip.empty() || columns.layers == 0) return {};
-    return {columns, tile(down(shape), y, h, clip.top, clip.bottom)};
+    tileplacement tiles = {.columns = tile(across(shape), x, w, clip.left, clip.right), .rows = {}};
+    if (clip.empty() || tiles.columns.layers == 0) return {};
+    tiles.rows = tile(down(shape), y, h, clip.top, clip.bottom);
+    return tiles;
 }
 
 }  // namespace limner

@@ -16,52 +16,38 @@
 
 namespace limner {
 
-// JNI's names for the arrays whose elements have this size and kind.
+// JNI's names for one kind of array.
+template <class arraytype, class elementtype, auto pinelements, auto unpinelements, auto readregion = nullptr>
+struct jnikind {
+    using array = arraytype;
+    using element = elementtype;
+    static constexpr auto pin = pinelements;
+    static constexpr auto unpin = unpinelements;
+    static constexpr auto read = readregion;
+};
+
+// The kind of the arrays whose elements have this size and are floating or not.
 template <std::size_t size, bool floating>
 struct arraykind;
 
 template <>
-struct arraykind<1, false> {
-    using array = jbyteArray;
-    using element = jbyte;
-    static constexpr auto pin = &JNIEnv::GetByteArrayElements;
-    static constexpr auto unpin = &JNIEnv::ReleaseByteArrayElements;
-    static constexpr auto read = &JNIEnv::GetByteArrayRegion;
-};
+struct arraykind<1, false> : jnikind<jbyteArray, jbyte, &JNIEnv::GetByteArrayElements,
+                                     &JNIEnv::ReleaseByteArrayElements, &JNIEnv::GetByteArrayRegion> {};
 
 template <>
-struct arraykind<2, false> {
-    using array = jshortArray;
-    using element = jshort;
-    static constexpr auto pin = &JNIEnv::GetShortArrayElements;
-    static constexpr auto unpin = &JNIEnv::ReleaseShortArrayElements;
-    static constexpr auto read = &JNIEnv::GetShortArrayRegion;
-};
+struct arraykind<2, false> : jnikind<jshortArray, jshort, &JNIEnv::GetShortArrayElements,
+                                     &JNIEnv::ReleaseShortArrayElements, &JNIEnv::GetShortArrayRegion> {};
 
 template <>
-struct arraykind<4, false> {
-    using array = jintArray;
-    using element = jint;
-    static constexpr auto pin = &JNIEnv::GetIntArrayElements;
-    static constexpr auto unpin = &JNIEnv::ReleaseIntArrayElements;
-    static constexpr auto read = &JNIEnv::GetIntArrayRegion;
-};
+struct arraykind<4, false> : jnikind<jintArray, jint, &JNIEnv::GetIntArrayElements, &JNIEnv::ReleaseIntArrayElements,
+                                     &JNIEnv::GetIntArrayRegion> {};
 
 template <>
-struct arraykind<4, true> {
-    using array = jfloatArray;
-    using element = jfloat;
-    static constexpr auto pin = &JNIEnv::GetFloatArrayElements;
-    static constexpr auto unpin = &JNIEnv::ReleaseFloatArrayElements;
-    static constexpr auto read = &JNIEnv::GetFloatArrayRegion;
-};
+struct arraykind<4, true> : jnikind<jfloatArray, jfloat, &JNIEnv::GetFloatArrayElements,
+                                    &JNIEnv::ReleaseFloatArrayElements, &JNIEnv::GetFloatArrayRegion> {};
 
-struct booleankind {
-    using array = jbooleanArray;
-    using element = jboolean;
-    static constexpr auto pin = &JNIEnv::GetBooleanArrayElements;
-    static constexpr auto unpin = &JNIEnv::ReleaseBooleanArrayElements;
-};
+using booleankind =
+    jnikind<jbooleanArray, jboolean, &JNIEnv::GetBooleanArrayElements, &JNIEnv::ReleaseBooleanArrayElements>;
 
 template <class element>
 using arraykindof = std::conditional_t<std::is_same_v<const element, const bool>, booleankind,

@@ -44,7 +44,7 @@ public:
         }
 #else
         using native = result (*)(JNIEnv*, jobject, arguments...);
-        return reinterpret_cast<native>(bind(name, 0))(env, self, values...);
+        return reinterpret_cast<native>(const_cast<void*>(bind(name, 0)))(env, self, values...);
 #endif
     }
 

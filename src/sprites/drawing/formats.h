@@ -1,6 +1,8 @@
 // How texels are read. An offset counts texels from the block's first.
 #pragma once
 
+#include <algorithm>
+
 #include "sprites/drawing/paint.h"
 #include "sprites/rowloop.h"
 #include "util/simd/eachlane.h"
@@ -21,6 +23,12 @@ struct truecolour {
         return {stored, stored};
     }
 
+    // The first `count` of them, fewer than a vector, and zeros.
+    texelvector adjacentfirst(std::size_t offset, i32 count) const {
+        const pixels stored = loadfirst(colours + offset, count);
+        return {stored, stored};
+    }
+
     texelvector scattered(auto offsetfor) const {
         const pixels stored = eachlane([&](int lane) { return colours[offsetfor(lane)]; });
         return {stored, stored};
@@ -34,6 +42,11 @@ struct paletted {
     texelvector adjacent(std::size_t offset) const {
         const u8* first = indices + offset;
         return {eachlane([&](int lane) { return palette[first[lane]]; }), bytesfrom({first, lanecount}, 0)};
+    }
+
+    // The first `count` of them, fewer than a vector; the lanes beyond read the last again.
+    texelvector adjacentfirst(std::size_t offset, i32 count) const {
+        return scattered([&](int lane) { return offset + std::min(lane, count - 1); });
     }
 
     texelvector scattered(auto offsetfor) const {

@@ -17,8 +17,8 @@ void paintrun(u32* first, i32 count, const auto& walk, const auto& format, const
     paintrow(first, count, [&](pixels target, i32 i) {
         if (count >= lanecount) return kernel(walk.fetch(format, i), target);
 
-        // The lanes beyond a short run read its last texel again.
-        return kernel(format.scattered([&](int lane) { return walk.offset(std::min(lane, count - 1)); }), target);
+        // A short run reads no texel beyond its own.
+        return kernel(walk.fetchfirst(format, count), target);
     });
 }
 

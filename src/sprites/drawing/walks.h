@@ -19,11 +19,17 @@ texelvector fetcheach(const auto& walk, const auto& format, i32 i) {
     return format.scattered([&](int lane) { return walk.offset(i + lane); });
 }
 
+// For a run of `count` pixels, fewer than a vector: the lanes beyond it read its last texel again.
+texelvector fetcheachfirst(const auto& walk, const auto& format, i32 count) {
+    return format.scattered([&](int lane) { return walk.offset(std::min(lane, count - 1)); });
+}
+
 struct blockwalk {
     std::size_t first;
 
     std::size_t offset(i32 i) const { return first + i; }
     texelvector fetch(const auto& format, i32 i) const { return format.adjacent(offset(i)); }
+    texelvector fetchfirst(const auto& format, i32 count) const { return format.adjacentfirst(first, count); }
 };
 
 struct scaledwalk {
@@ -41,6 +47,8 @@ struct scaledwalk {
         const pixels order = ((u.at(i) + as<pixels>(laneindices()) * u.step) >> scaledfractionbits) + (row - window);
         return {permute(nearby.colour, order), permute(nearby.stored, order)};
     }
+
+    texelvector fetchfirst(const auto& format, i32 count) const { return fetcheachfirst(*this, format, count); }
 };
 
 struct affinewalk {
@@ -49,6 +57,7 @@ struct affinewalk {
 
     u32 offset(i32 i) const { return (v.at(i) >> affinefractionbits) * stride + (u.at(i) >> affinefractionbits); }
     texelvector fetch(const auto& format, i32 i) const { return fetcheach(*this, format, i); }
+    texelvector fetchfirst(const auto& format, i32 count) const { return fetcheachfirst(*this, format, count); }
 };
 
 // An upright sprite has a texel for every pixel of its area.

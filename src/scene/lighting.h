@@ -11,9 +11,12 @@
 
 namespace limner {
 
-// The pixel of a colour whose lightness is scaled by the brightness, and kept off black and white.
+// The lightnesses that shading keeps to, off black and white.
+constexpr u32 darkestlightness = 2, lightestlightness = 126;
+
+// The pixel of a colour whose lightness is scaled by the brightness.
 inline u32 shadedhsl(u16 hsl, u32 brightness) {
-    const u32 lightness = std::clamp<u32>((hsl & maxlightness) * brightness >> 7, 2, 126);
+    const u32 lightness = std::clamp<u32>((hsl & maxlightness) * brightness >> 7, darkestlightness, lightestlightness);
     return hsltable[(hsl & ~maxlightness) | lightness];
 }
 

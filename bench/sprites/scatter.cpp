@@ -1,6 +1,6 @@
 #include "sprites/scatter.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "support/random.h"
 

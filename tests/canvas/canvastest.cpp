@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <string>
-#include <utility>
 
 #include "canvas/canvas.h"
 #include "support/raised.h"

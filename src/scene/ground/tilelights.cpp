@@ -1,6 +1,7 @@
 #include "scene/ground/tilelights.h"
 
 #include <algorithm>
+#include <span>
 
 #include "scene/lighting.h"
 

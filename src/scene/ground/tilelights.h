@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "scene/ground/heightfield.h"
 #include "util/list.h"

@@ -1,7 +1,5 @@
 #include "scene.h"
 
-#include <array>
-
 namespace standin {
 
 namespace {

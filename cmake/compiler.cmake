@@ -15,9 +15,11 @@ add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -fno-math-errno)
 # A failed consistency check names its source file from src/, wherever the library was built.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/src/=)
 
-# On Windows a processor fault of the library's own is thrown from the faulting instruction (bridge/faults.h).
+# On Windows a processor fault of the library's own is thrown from the faulting instruction (bridge/faults.h). A JVM
+# calls a native, and Windows calls the DLL's entry point and the fault handler, with the stack aligned to 4 bytes
+# only: each function that needs 16 aligns it again itself. MinGW's GCC does that by default; the library relies on it.
 if(WIN32)
-    add_compile_options(-fnon-call-exceptions)
+    add_compile_options(-fnon-call-exceptions -mstackrealign)
 endif()
 
 if(LIMNER_SANITIZE)

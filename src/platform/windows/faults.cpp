@@ -33,14 +33,14 @@ struct unnamedfault {};
 // A thread's value is not null once it translates.
 DWORD translatingthreads = TLS_OUT_OF_INDEXES;
 
-// Entered with the stack as the faulting code left it, which need not be aligned for SSE. The code arrives in eax.
-[[noreturn, gnu::regparm(1), gnu::force_align_arg_pointer, gnu::noinline]] void throwfault(u32 code) {
+// Entered with the stack as the faulting code left it. The code arrives in eax.
+[[noreturn, gnu::regparm(1), gnu::noinline]] void throwfault(u32 code) {
     if (!TlsGetValue(translatingthreads)) throw unnamedfault();
     fail<RuntimeException>(faultname(code));
 }
 
 // It sees every fault of the JVM's too, and so takes no lock and no memory, and leaves the thread's last error be.
-[[gnu::force_align_arg_pointer]] LONG CALLBACK translate(EXCEPTION_POINTERS* fault) {
+LONG CALLBACK translate(EXCEPTION_POINTERS* fault) {
     const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
     // The JVM ends its threads' stacks with guard pages, and handles what reaches them. A stack overflow can't be
     // thrown from in any case: throwing takes stack.

@@ -129,9 +129,12 @@ void checkwindow(standin::library& natives, standin::vm& java, const standin::sc
                  const std::vector<std::uint32_t>& scene) {
     HMODULE awt = LoadLibraryA((ownfolder() + "awt.dll").c_str());
     HMODULE jawt = LoadLibraryA((ownfolder() + "jawt.dll").c_str());
-    const auto getawtcalls = reinterpret_cast<int (*)()>(reinterpret_cast<void*>(GetProcAddress(jawt, "getawtcalls")));
-    expect(awt && jawt && getawtcalls, "the stand-ins for AWT and JAWT load");
-    if (!awt || !jawt || !getawtcalls) return;
+    const auto counter = [&](const char* name) {
+        return reinterpret_cast<int (*)()>(reinterpret_cast<void*>(GetProcAddress(jawt, name)));
+    };
+    const auto getawtcalls = counter("getawtcalls"), jawtheld = counter("jawtheld");
+    expect(awt && jawt && getawtcalls && jawtheld, "the stand-ins for AWT and JAWT load");
+    if (!awt || !jawt || !getawtcalls || !jawtheld) return;
 
     HWND window = openwindow();
     const jobject canvas = java.make("la"), component = java.makecomponent(window);
@@ -144,6 +147,7 @@ void checkwindow(standin::library& natives, standin::vm& java, const standin::sc
     expect(java.takeexception() == "nothing", "the flips raise nothing");
     expect(getawtcalls() == 1,
            "the second flip reuses the device context: " + std::to_string(getawtcalls()) + " JAWT calls");
+    expect(jawtheld() == 0, "the flip gives back all that JAWT gave: " + std::to_string(jawtheld()) + " held");
 
     std::vector<std::uint32_t> expected = scene;
     for (std::uint32_t& pixel : expected) pixel &= 0xffffff;

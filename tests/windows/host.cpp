@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "highmemory.h"
@@ -218,9 +217,7 @@ int main(int argc, char** argv) {
         expect(steppedover == 1, "the JVM's own fault in a callback passes the library untouched");
 
         const std::vector<std::uint32_t> pixels = standin::readscene(natives, made);
-        std::ofstream(argv[2], std::ios::binary)
-            .write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size() * 4));
-        std::printf("scene %016llx\n", static_cast<unsigned long long>(standin::checksum(pixels)));
+        standin::savescene(pixels, argv[2]);
 
         checkexceptions(natives, java, made);
         checkwindow(natives, java, made, pixels);

@@ -2,7 +2,6 @@
 //
 //   scenehost LIBRARY.so PIXELS
 #include <cstdio>
-#include <fstream>
 
 #include "scene.h"
 
@@ -17,8 +16,6 @@ int main(int argc, char** argv) {
     standin::drawscene(natives, java, made);
     const std::vector<std::uint32_t> pixels = standin::readscene(natives, made);
     standin::endscene(natives, made);
-    std::ofstream(argv[2], std::ios::binary)
-        .write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size() * 4));
-    std::printf("scene %016llx\n", static_cast<unsigned long long>(standin::checksum(pixels)));
+    standin::savescene(pixels, argv[2]);
     return java.takeexception() == "nothing" ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 #include "scene.h"
 
+#include <cstdio>
+#include <fstream>
+
 namespace standin {
 
 namespace {
@@ -183,12 +186,15 @@ void endscene(library& natives, const scene& made) {
     natives.call("Java_h_ya", made.context);
 }
 
-std::uint64_t checksum(const std::vector<std::uint32_t>& pixels) {
+void savescene(const std::vector<std::uint32_t>& pixels, const char* path) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size() * 4));
+    // FNV-1a over the pixels' bytes
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const std::uint32_t pixel : pixels) {
         for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ (pixel >> shift & 255)) * 0x100000001b3;
     }
-    return hash;
+    std::printf("scene %016llx\n", static_cast<unsigned long long>(hash));
 }
 
 }  // namespace standin

@@ -22,7 +22,7 @@ void drawscene(library& natives, vm& java, const scene& made);
 std::vector<std::uint32_t> readscene(library& natives, const scene& made);
 void endscene(library& natives, const scene& made);
 
-// FNV-1a over the pixels' bytes, alpha included.
-std::uint64_t checksum(const std::vector<std::uint32_t>& pixels);
+// Writes the pixels to a file, and prints a hash of them, alpha included, that tells runs apart at a glance.
+void savescene(const std::vector<std::uint32_t>& pixels, const char* path);
 
 }  // namespace standin

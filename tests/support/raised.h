@@ -1,3 +1,4 @@
+// The tests' view of a failure: what the library raised, as Java would see it.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Seeded randomness for the tests that draw on random input, so that a failure can be run again.
 #pragma once
 
 #include <random>

@@ -35,7 +35,7 @@ protected:
 
     // A copy is another object: nothing holds it or refers to it.
     nativeobject(const nativeobject&) noexcept {}
-    nativeobject& operator=(const nativeobject&) noexcept { return *this; }  // NOLINT(*-self-assignment)
+    nativeobject& operator=(const nativeobject&) noexcept { return *this; }  // NOLINT(*-self-assignment): takes nothing
 
 private:
     template <class>
@@ -50,7 +50,8 @@ template <class object>
 class reference {
 public:
     reference() = default;
-    reference(object& target) : target(&target) {  // NOLINT(google-explicit-constructor)
+    // Implicit, so that an object can be handed on wherever a reference to it is kept.
+    reference(object& target) : target(&target) {
         if (!target.life) target.life = std::make_shared<const char>();
         life = target.life;
     }

@@ -85,6 +85,8 @@ inline std::vector<point> shape(const model& mesh) {
     return rounded;
 }
 
-inline auto isnear(std::vector<float> expected) { return testing::Pointwise(testing::FloatNear(1e-4f), expected); }
+inline auto isnear(const std::vector<float>& expected) {
+    return testing::Pointwise(testing::FloatNear(1e-4f), expected);
+}
 
 }  // namespace limner

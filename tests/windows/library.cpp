@@ -26,7 +26,8 @@ library::library(const std::string& path, JNIEnv* env) : handle(LoadLibraryA(pat
 
 library::~library() { FreeLibrary(static_cast<HMODULE>(handle)); }
 
-// The arguments start 4 bytes past a multiple of 16, where MinGW's code would have them at one.
+// The arguments start 4 bytes past a multiple of 16, where MinGW's code would have them at one. Copying them leaves
+// edi just past them, where a __stdcall callee, which pops its arguments, leaves the stack pointer.
 asm(R"(
     .text
     .globl _callmisaligned

@@ -1,16 +1,29 @@
 // A peered Java object keeps the address of its native object in the field `nativeid`. Each peered Java class has one
 // C++ class `peer`, derived from `nativeobject`, and these functions are the field's only readers and writers.
+//
+// Java may hand over an object whose native object it has destroyed, so an address is only followed once the class's
+// `liveset` says that it is a live `peer`. An address that a new object of another class has taken is refused so too;
+// one that a new `peer` has taken leads to that.
 #pragma once
 
 #include <jni.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "bridge/javarefs.h"
+#include "bridge/liveset.h"
 #include "bridge/nativeobject.h"
 
 namespace limner {
+
+// The name of the Java class whose objects stand for `peer`s, for the messages. Each is given beside its lookups.
+template <class peer>
+constexpr const char* javaname = nullptr;
+
+template <class peer>
+inline liveset livepeers;
 
 template <class peer>
 jfieldID nativeidfield(JNIEnv* env, jobject object) {
@@ -22,12 +35,28 @@ jfieldID nativeidfield(JNIEnv* env, jobject object) {
     return cached;
 }
 
+// The address in `nativeid`: only as many of its bits as an address has.
+template <class peer>
+std::uintptr_t nativeidof(JNIEnv* env, jobject object) {
+    if (!object) fail<NullPointerException>();
+    return static_cast<std::uintptr_t>(env->GetLongField(object, nativeidfield<peer>(env, object)));
+}
+
+template <class peer>
+[[noreturn, gnu::cold, gnu::noinline]] void faildestroyed() {
+    static_assert(javaname<peer>, "Name the Java class of the peer beside its lookup");
+    const std::string name = javaname<peer>;
+    fail<IllegalStateException>("The " + name + " was destroyed: its nativeid names no live " + name);
+}
+
 // Null for an object that was never bound.
 template <class peer>
 peer* findpeer(JNIEnv* env, jobject object) {
-    if (!object) fail<NullPointerException>();
-    const jlong id = env->GetLongField(object, nativeidfield<peer>(env, object));
-    return reinterpret_cast<peer*>(static_cast<std::intptr_t>(id));
+    const std::uintptr_t address = nativeidof<peer>(env, object);
+    if (address == 0) return nullptr;
+    if (!livepeers<peer>.contains(address)) [[unlikely]]
+        faildestroyed<peer>();
+    return reinterpret_cast<peer*>(address);
 }
 
 // The native object, held until the native returns.
@@ -48,6 +77,13 @@ peer& exclusivelookup(JNIEnv* env, jobject object) {
     return found;
 }
 
+// Whether the object stands for a live `peer`, which binding another to it would lose.
+template <class peer>
+bool holdslivepeer(JNIEnv* env, jobject object) {
+    const std::uintptr_t address = nativeidof<peer>(env, object);
+    return address != 0 && livepeers<peer>.contains(address);
+}
+
 // Hands a new native object over to its Java object. `peer` is always spelt out: it is not the object's own class
 // when that is a derived one.
 template <class peer>
@@ -55,14 +91,18 @@ void setpeer(JNIEnv* env, jobject object, std::type_identity_t<std::unique_ptr<p
     // The caller will see a callback's exception, and so would never destroy the object.
     requirenonethrew();
     jfieldID field = nativeidfield<peer>(env, object);
+    livepeers<peer>.insert(reinterpret_cast<std::uintptr_t>(created.get()));
     env->SetLongField(object, field, reinterpret_cast<std::intptr_t>(created.release()));
 }
 
-// Leaves `nativeid` as it is: Java must not use the object again.
+// Leaves `nativeid` as it is: Java must not use the object again, and destroying it again does nothing.
 template <class peer>
 void destroypeer(JNIEnv* env, jobject object) {
-    peer* found = findpeer<peer>(env, object);
-    if (found) found->requireidle();
+    const std::uintptr_t address = nativeidof<peer>(env, object);
+    if (address == 0 || !livepeers<peer>.contains(address)) return;
+    auto* found = reinterpret_cast<peer*>(address);
+    found->requireidle();
+    livepeers<peer>.erase(address);
     delete found;
 }
 

@@ -8,6 +8,9 @@
 
 using namespace limner;
 
+template <>
+constexpr const char* limner::javaname<canvas> = "la";
+
 namespace {
 
 // A flip runs Java code of AWT's, which must not pull the canvas from under it.

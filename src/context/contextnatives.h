@@ -7,6 +7,11 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<rendercontext> = "h";
+template <>
+inline constexpr const char* javaname<memorypool> = "ba";
+
 inline rendercontext& peerlookup_h(JNIEnv* env, jobject object) { return peerlookup<rendercontext>(env, object); }
 inline memorypool& peerlookup_ba(JNIEnv* env, jobject object) { return peerlookup<memorypool>(env, object); }
 

@@ -6,6 +6,9 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<matrixpeer> = "sa";
+
 inline matrixpeer& peerlookup_sa(JNIEnv* env, jobject object) { return peerlookup<matrixpeer>(env, object); }
 
 }  // namespace limner

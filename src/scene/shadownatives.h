@@ -7,6 +7,9 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<shadow> = "ka";
+
 // Wherever a native takes a shadow, null stands for none, and so does an object that was never bound.
 inline shadow* peerlookup_ka(JNIEnv* env, jobject object) {
     return object && findpeer<shadow>(env, object) ? &exclusivelookup<shadow>(env, object) : nullptr;

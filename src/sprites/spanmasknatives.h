@@ -6,6 +6,9 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<spanmask> = "ca";
+
 inline const spanmask& peerlookup_ca(JNIEnv* env, jobject object) { return peerlookup<spanmask>(env, object); }
 
 }  // namespace limner

@@ -10,6 +10,13 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<sprite_8> = "xa";
+template <>
+inline constexpr const char* javaname<sprite_24> = "n";
+template <>
+inline constexpr const char* javaname<sprite_32> = "k";
+
 inline sprite_8& peerlookup_xa(JNIEnv* env, jobject object) { return peerlookup<sprite_8>(env, object); }
 inline sprite_24& peerlookup_n(JNIEnv* env, jobject object) { return peerlookup<sprite_24>(env, object); }
 inline sprite_32& peerlookup_k(JNIEnv* env, jobject object) { return peerlookup<sprite_32>(env, object); }

@@ -6,6 +6,9 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<groundgrid> = "b";
+
 // All of a grid's arrays come from one pool, so its heights stand for them all.
 inline groundgrid& peerlookup_b(JNIEnv* env, jobject object) {
     groundgrid& grid = exclusivelookup<groundgrid>(env, object);

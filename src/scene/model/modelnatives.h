@@ -6,6 +6,9 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<model> = "p";
+
 inline model& peerlookup_p(JNIEnv* env, jobject object) {
     model& mesh = exclusivelookup<model>(env, object);
     requirelive(mesh);

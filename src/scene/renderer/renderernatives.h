@@ -6,6 +6,9 @@
 
 namespace limner {
 
+template <>
+inline constexpr const char* javaname<scenerenderer> = "ma";
+
 inline scenerenderer& peerlookup_ma(JNIEnv* env, jobject object) { return exclusivelookup<scenerenderer>(env, object); }
 
 }  // namespace limner

@@ -4,9 +4,14 @@
 #include "java/ja.h"
 #include "java/w.h"
 #include "sprites/fonts/font.h"
-#include "sprites/spanmask.h"
+#include "sprites/spanmasknatives.h"
 
 using namespace limner;
+
+template <>
+constexpr const char* limner::javaname<maskfont> = "w";
+template <>
+constexpr const char* limner::javaname<palettefont> = "ja";
 
 namespace {
 

@@ -1,0 +1,49 @@
+#include "bridge/liveset.h"
+
+#include <utility>
+
+namespace limner {
+
+namespace {
+constexpr std::size_t firstcapacity = 16;
+}
+
+void liveset::insert(std::uintptr_t address) {
+    if (2 * (count + 1) > mask + 1) grow();
+    place(address);
+    ++count;
+}
+
+// Shifts back whatever would no longer be found past the freed slot, so that no slot is ever marked as deleted.
+void liveset::erase(std::uintptr_t address) noexcept {
+    std::size_t hole = home(address);
+    while (table[hole] != address) hole = (hole + 1) & mask;
+    for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
+        // The entry may fill the hole unless its home lies cyclically after the hole, up to the entry itself.
+        if (((next - home(table[next])) & mask) >= ((next - hole) & mask)) {
+            table[hole] = table[next];
+            hole = next;
+        }
+    }
+    table[hole] = 0;
+    --count;
+}
+
+void liveset::grow() {
+    const std::size_t capacity = table ? 2 * (mask + 1) : firstcapacity;
+    std::unique_ptr<std::uintptr_t[]> old = std::exchange(table, std::make_unique<std::uintptr_t[]>(capacity));
+    const std::size_t oldcapacity = old ? mask + 1 : 0;
+    slots = table.get();
+    mask = capacity - 1;
+    for (std::size_t slot = 0; slot < oldcapacity; ++slot) {
+        if (old[slot] != 0) place(old[slot]);
+    }
+}
+
+void liveset::place(std::uintptr_t address) noexcept {
+    std::size_t slot = home(address);
+    while (table[slot] != 0) slot = (slot + 1) & mask;
+    table[slot] = address;
+}
+
+}  // namespace limner

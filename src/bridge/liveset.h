@@ -1,0 +1,52 @@
+// The addresses of the live native objects of one peered class. A lookup asks it whether a `nativeid` still names
+// one of them, which it answers without reading what lies at that address: that may have been freed long ago.
+//
+// An open-addressed table with linear probing, never more than half full, in which 0 marks a free slot. Asking
+// allocates nothing and costs a multiply, a load and a compare or two; adding may allocate, and removing never does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace limner {
+
+class liveset {
+public:
+    constexpr liveset() = default;
+
+    // Of an address that is not 0.
+    [[gnu::always_inline]] bool contains(std::uintptr_t address) const noexcept {
+        for (std::size_t slot = home(address);; slot = (slot + 1) & mask) {
+            if (slots[slot] == address) return true;
+            if (slots[slot] == 0) return false;
+        }
+    }
+
+    // Of an address that is not 0 and not in the set. Throws std::bad_alloc, leaving the set as it was.
+    void insert(std::uintptr_t address);
+
+    // Of an address that is in the set.
+    void erase(std::uintptr_t address) noexcept;
+
+    std::size_t size() const noexcept { return count; }
+
+private:
+    // Fibonacci hashing: the high half of the product mixes every bit of the address, its low zeros included.
+    std::size_t home(std::uintptr_t address) const noexcept {
+        constexpr std::uint64_t golden = 0x9e3779b97f4a7c15;
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(address) * golden) >> 32) & mask;
+    }
+
+    void grow();
+    void place(std::uintptr_t address) noexcept;
+
+    // Until the first insert there is no table, and one free slot stands in for it.
+    static constexpr std::uintptr_t none[1] = {};
+    std::unique_ptr<std::uintptr_t[]> table;
+    const std::uintptr_t* slots = none;  // the table's, or `none`
+    std::size_t mask = 0;                // the number of slots less one
+    std::size_t count = 0;
+};
+
+}  // namespace limner

@@ -2,6 +2,7 @@ import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertNotNull;
+import static org.junit.jupiter.api.Assertions.assertSame;
 
 import java.lang.reflect.Field;
 import java.util.function.Consumer;
@@ -182,6 +183,34 @@ class DestroyedObjectTest extends GroundFixture {
         context.M(0);
         context.j(COLOUR, mask, 0, 0);
         assertEquals(COLOUR, context.IA(0, 0, 1, 1)[0]);
+    }
+
+    @Test
+    void aShadowIsNotBoundOverALiveOne() {
+        // The roof's shadow is too small to take the slab's, so the slab asks for a new ka even when given the roof.
+        Mesh plan = new Mesh();
+        plan.box(-400, -16, -400, 400, 16, 400, RED);
+        p slab = plan.build(this);
+        slab.ua(null).ya();
+        ka live = grid.O(0, 0, null);
+        int bytes = context.FA();
+        String refusal = "The context's callback A returned a ka that holds a live shadow";
+        context.onNewShadow = () -> live;
+        assertRaises(IllegalStateException.class, refusal, () -> grid.O(0, 0, null));
+        assertRaises(IllegalStateException.class, refusal, () -> slab.ua(null));
+        context.onNewShadow = () -> roof;
+        assertRaises(IllegalStateException.class, refusal, () -> slab.ua(roof));
+        assertEquals(bytes, context.FA());
+        assertSame(roof, grid.O(0, 0, roof));
+
+        // A ka whose shadow was destroyed takes a new one.
+        context.onNewShadow = ka::new;
+        ka spent = grid.O(0, 0, null);
+        spent.ya();
+        context.onNewShadow = () -> spent;
+        assertSame(spent, grid.O(0, 0, null));
+        spent.ya();
+        assertEquals(bytes, context.FA());
     }
 
     private k sprite() {

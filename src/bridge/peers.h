@@ -77,11 +77,11 @@ peer& exclusivelookup(JNIEnv* env, jobject object) {
     return found;
 }
 
-// Whether the object stands for a live `peer`, which binding another to it would lose.
+// The live `peer` that the object stands for, or null: for the natives to which a destroyed object is no error.
 template <class peer>
-bool holdslivepeer(JNIEnv* env, jobject object) {
+peer* livepeer(JNIEnv* env, jobject object) {
     const std::uintptr_t address = nativeidof<peer>(env, object);
-    return address != 0 && livepeers<peer>.contains(address);
+    return address != 0 && livepeers<peer>.contains(address) ? reinterpret_cast<peer*>(address) : nullptr;
 }
 
 // Hands a new native object over to its Java object. `peer` is always spelt out: it is not the object's own class
@@ -98,11 +98,10 @@ void setpeer(JNIEnv* env, jobject object, std::type_identity_t<std::unique_ptr<p
 // Leaves `nativeid` as it is: Java must not use the object again, and destroying it again does nothing.
 template <class peer>
 void destroypeer(JNIEnv* env, jobject object) {
-    const std::uintptr_t address = nativeidof<peer>(env, object);
-    if (address == 0 || !livepeers<peer>.contains(address)) return;
-    auto* found = reinterpret_cast<peer*>(address);
+    peer* found = livepeer<peer>(env, object);
+    if (!found) return;
     found->requireidle();
-    livepeers<peer>.erase(address);
+    livepeers<peer>.erase(reinterpret_cast<std::uintptr_t>(found));
     delete found;
 }
 

@@ -12,8 +12,7 @@ jobject limner::shadowtojava(JNIEnv* env, rendercontext& context, shadowresult r
     jobject object = context.client->callback_newobject();
     requirestate(object, "The context's callback A did not return a ka");
     // Binding over a live shadow would lose it, and its pool bytes with it; the new one is freed as this unwinds.
-    requirestate(!holdslivepeer<shadow>(env, object),
-                 "The context's callback A returned a ka that holds a live shadow");
+    requirestate(!livepeer<shadow>(env, object), "The context's callback A returned a ka that holds a live shadow");
     setpeer<shadow>(env, object, std::move(result.created));
     return object;
 }

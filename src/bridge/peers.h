@@ -22,6 +22,7 @@ namespace limner {
 template <class peer>
 constexpr const char* javaname = nullptr;
 
+// Every object of the class that has been bound and not yet destroyed.
 template <class peer>
 inline liveset livepeers;
 
@@ -54,8 +55,9 @@ template <class peer>
 peer* findpeer(JNIEnv* env, jobject object) {
     const std::uintptr_t address = nativeidof<peer>(env, object);
     if (address == 0) return nullptr;
-    if (!livepeers<peer>.contains(address)) [[unlikely]]
+    if (!livepeers<peer>.contains(address)) [[unlikely]] {
         faildestroyed<peer>();
+    }
     return reinterpret_cast<peer*>(address);
 }
 

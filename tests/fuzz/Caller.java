@@ -25,6 +25,9 @@ final class Caller {
     /** What a callback of the innermost running native has thrown. */
     private RuntimeException thrown;
 
+    /** The message of the IllegalStateException that the innermost running native must end with. */
+    private String required;
+
     /** What the last native to end raised, or null if it returned. */
     private Throwable raised;
 
@@ -85,6 +88,11 @@ final class Caller {
         throw thrown;
     }
 
+    /** Says that the innermost running native must raise IllegalStateException with this message. */
+    void require(String message) {
+        required = message;
+    }
+
     /** What a call raised with a destroyed object in place of a live one, which the call itself must raise too. */
     private record Haunting(Peer ghost, Peer living, Throwable raised) {}
 
@@ -140,6 +148,7 @@ final class Caller {
         try {
             Object result = Native.of(receiver.kind, name).invoke(self, unwrapped);
             if (thrown != null) Fuzzer.fail("A callback's exception was lost");
+            if (required != null) Fuzzer.fail("A native returned where it had to raise: " + required);
             raised = null;
             return result;
         } catch (InvocationTargetException e) {
@@ -149,11 +158,15 @@ final class Caller {
         } finally {
             depth--;
             thrown = null;
+            required = null;
         }
     }
 
     private void judge(Throwable raised) {
         journal.note(depth, "raised " + raised);
+        if (required != null && !(raised instanceof IllegalStateException && required.equals(raised.getMessage()))) {
+            Fuzzer.fail("A native raised " + raised + " where it had to raise: " + required);
+        }
         if (raised == thrown) return;
         if (thrown != null) Fuzzer.fail("A callback's exception was replaced by " + raised);
         if (!REFUSALS.contains(raised.getClass()) || "System exception occured".equals(raised.getMessage())) {

@@ -37,6 +37,12 @@ final class Population {
         return any(kind);
     }
 
+    /** A live object, or null if there is none: none is made. */
+    Peer anyLive(Kind kind) {
+        List<Peer> peers = alive.get(kind);
+        return peers.isEmpty() ? null : dice.of(peers);
+    }
+
     /**
      * An object of the class that was destroyed, or null. The allocator may give a new object the address of one
      * that was destroyed, and the library then takes the old object for the new; so an object whose address a live one

@@ -35,7 +35,19 @@ final class Client extends h {
 
     @Override
     protected Object A() {
-        return answer("A", () -> dice.oneIn(20) ? dice.orNull(new sa()) : new ka());
+        Object answer = answer("A", () -> dice.oneIn(20) ? dice.orNull(new sa()) : shadowObject());
+        if (answer instanceof ka && round.population.isLive(ka.class, Kind.SHADOW.nativeid(answer))) {
+            round.caller.require("The context's callback A returned a ka that holds a live shadow");
+        }
+        return answer;
+    }
+
+    /** Mostly a new one; else one that holds a live shadow, to be refused, or one whose shadow was destroyed. */
+    private ka shadowObject() {
+        Peer known = dice.oneIn(10) ? round.population.anyLive(Kind.SHADOW)
+                : dice.oneIn(10)    ? round.population.anyDestroyed(ka.class)
+                                    : null;
+        return known == null ? new ka() : (ka) known.object;
     }
 
     /** Some textures stay missing, so that the library asks again in the middle of a draw. */

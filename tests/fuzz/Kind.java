@@ -26,6 +26,15 @@ enum Kind {
         this.limit = limit;
     }
 
+    /** The address that the library keeps in an object of the class: 0 until it is bound, and kept once destroyed. */
+    long nativeid(Object object) {
+        try {
+            return type.getDeclaredField("nativeid").getLong(object);
+        } catch (ReflectiveOperationException e) {
+            throw new AssertionError(e);
+        }
+    }
+
     String destructor() {
         return this == CANVAS ? "U" : "ya";
     }

@@ -25,6 +25,10 @@ class Peer {
         this.object = object;
     }
 
+    long nativeid() {
+        return kind.nativeid(object);
+    }
+
     /** Whether most calls on it must be refused. */
     boolean isStale() {
         return isSpent(this) || isSpent(context) || isSpent(pool);
@@ -36,6 +40,7 @@ class Peer {
 
     @Override
     public String toString() {
-        return kind.type.getName() + "#" + (state == State.UNBOUND ? "unbound" : number);
+        String name = kind.type.getName() + "#" + (state == State.UNBOUND ? "unbound" : number);
+        return state == State.DESTROYED ? name + "(destroyed)" : name;
     }
 }

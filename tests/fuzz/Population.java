@@ -1,14 +1,19 @@
 import java.util.ArrayList;
 import java.util.EnumMap;
+import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.function.Supplier;
 
-/** The live objects of a round. They die in any order: a context before its sprites, a pool before its models. */
+/**
+ * The live objects of a round, and those that it has destroyed. They die in any order: a context before its sprites, a
+ * pool before its models.
+ */
 final class Population {
     private final Dice dice;
     private final Caller caller;
     private final Map<Kind, List<Peer>> alive = new EnumMap<>(Kind.class);
+    private final Map<Class<?>, List<Peer>> destroyed = new HashMap<>();
     private final Map<Kind, Supplier<Peer>> makers = new EnumMap<>(Kind.class);
     private int births;
 
@@ -30,6 +35,34 @@ final class Population {
         if (!peer.isStale() || dice.oneIn(3)) return peer;
         destroy(peer);
         return any(kind);
+    }
+
+    /** A live object, or null if there is none: none is made. */
+    Peer anyLive(Kind kind) {
+        List<Peer> peers = alive.get(kind);
+        return peers.isEmpty() ? null : dice.of(peers);
+    }
+
+    /**
+     * An object of the class that was destroyed, or null. The allocator may give a new object the address of one
+     * that was destroyed, and the library then takes the old object for the new; so an object whose address a live one
+     * holds is not given out. Addresses differ from run to run, so a caller must go on alike with null.
+     */
+    Peer anyDestroyed(Class<?> type) {
+        List<Peer> peers = destroyed.getOrDefault(type, List.of());
+        if (peers.isEmpty()) return null;
+        Peer peer = dice.of(peers);
+        return isLive(type, peer.nativeid()) ? null : peer;
+    }
+
+    /** Whether a live object of the class holds the address. */
+    boolean isLive(Class<?> type, long nativeid) {
+        for (List<Peer> peers : alive.values()) {
+            for (Peer peer : peers) {
+                if (peer.kind.type == type && peer.nativeid() == nativeid) return true;
+            }
+        }
+        return false;
     }
 
     /** Calls a creating native. */
@@ -56,6 +89,7 @@ final class Population {
         caller.call(peer, peer.kind.destructor());
         peer.state = Peer.State.DESTROYED;
         alive.get(peer.kind).remove(peer);
+        destroyed.computeIfAbsent(peer.kind.type, type -> new ArrayList<>()).add(peer);
     }
 
     List<Peer> everyone() {

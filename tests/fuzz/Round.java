@@ -15,7 +15,7 @@ final class Round {
     Round(long seed, Journal journal, Watchdog watchdog) {
         journal.beginRound(seed);
         dice = new Dice(seed);
-        caller = new Caller(new Spoiler(dice), journal, watchdog);
+        caller = new Caller(this, journal, watchdog);
         population = new Population(dice, caller);
 
         new ContextMoves(this);

@@ -21,6 +21,11 @@ final class Spoiler {
         return dice.oneIn(50 * rarity);
     }
 
+    /** Whether the call is made first with an object that was destroyed in place of a live one. */
+    boolean haunts() {
+        return dice.oneIn(5 * rarity);
+    }
+
     /** Returns the arguments, or a spoilt copy. Arrays are copied before they are changed. */
     Object[] arguments(Object[] valid) {
         if (valid.length == 0 || !dice.oneIn(rarity)) return valid;

@@ -100,7 +100,7 @@ final class Caller {
      * Makes the call with an object of the same class that was destroyed in place of one of its peers, wherever that
      * appears, and returns null if that ended as it must: with the IllegalStateException that names the object's
      * class, before any callback. A destructor, though, must do nothing, and so must a native that never looks at its
-     * receiver; one that never looks at the peer may. Something that the library looked at first may refuse the call
+     * receiver. Something that the library looked at first may refuse the call
      * instead: then this returns what it raised, for the call itself to raise too.
      */
     private Haunting haunt(Peer receiver, String name, Object[] arguments, Object[] valid) {
@@ -127,12 +127,7 @@ final class Caller {
             if (raised != null) Fuzzer.fail(method + " raised " + raised + " for " + ghost);
             return null;
         }
-        // Nothing happens without a ground: the upper one is not even looked at.
-        boolean unread = method.equals("p.ea") && arguments[2] == null && living != receiver;
-        if (raised == null) {
-            if (!unread) Fuzzer.fail(method + " took " + ghost + " for a live object");
-            return null;
-        }
+        if (raised == null) Fuzzer.fail(method + " took " + ghost + " for a live object");
         String type = ghost.kind.type.getName();
         String refusal = "The " + type + " was destroyed: its nativeid names no live " + type;
         boolean refused = raised instanceof IllegalStateException && refusal.equals(raised.getMessage());

@@ -126,11 +126,21 @@ class DestroyedObjectTest extends GroundFixture {
                 dead
                 -> model.j(dead, null, Mesh.EVERYTHING, false, false),
                 dead -> renderer.za(context, new Object[] {dead}, ahead, out, -1, 0));
-        refusedOnceDestroyed("b", () -> {
-            b made = new b();
-            made.G(context, pool, 1, 1, new int[2][2], new int[2][2], Terrain.SIZE, 0, 0);
-            return made;
-        }, b::ya, dead -> dead.va(0, 0), dead -> renderer.ka(dead, 1, 1), dead -> model.ea(1, 0, dead, null, 0, 0, 0));
+        refusedOnceDestroyed("b",
+                ()
+                        -> {
+                    b made = new b();
+                    made.G(context, pool, 1, 1, new int[2][2], new int[2][2], Terrain.SIZE, 0, 0);
+                    return made;
+                },
+                b::ya,
+                dead
+                -> dead.va(0, 0),
+                dead
+                -> renderer.ka(dead, 1, 1),
+                dead
+                -> model.ea(1, 0, dead, null, 0, 0, 0),
+                dead -> model.ea(1, 0, grid, dead, 0, 0, 0), dead -> model.ea(1, 0, null, dead, 0, 0, 0));
         refusedOnceDestroyed("ka",
                 ()
                         -> grid.O(0, 0, null),

@@ -97,6 +97,8 @@ JNIEXPORT void JNICALL Java_p_ea(JNIEnv* env, jobject self, jint mode, jint shap
                                  jint x, jint y, jint z) {
     guarded(env, [&] {
         model& mesh = peerlookup_p(env, self);
+        // Without a ground nothing happens, but even then a destroyed upper grid is refused.
+        if (upper) findpeer<groundgrid>(env, upper);
         if (!ground) return;
         fittoground(mesh, {fitmode{mode}, shape, peerlookup_b(env, ground), upper ? &peerlookup_b(env, upper) : nullptr,
                            x, y, z});

@@ -17,7 +17,10 @@ void liveset::insert(std::uintptr_t address) {
 // Shifts back whatever would no longer be found past the freed slot, so that no slot is ever marked as deleted.
 void liveset::erase(std::uintptr_t address) noexcept {
     std::size_t hole = home(address);
-    while (table[hole] != address) hole = (hole + 1) & mask;
+    while (table[hole] != address) {
+        if (table[hole] == 0) return;
+        hole = (hole + 1) & mask;
+    }
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
         // The entry may fill the hole unless its home lies cyclically after the hole, up to the entry itself.
         if (((next - home(table[next])) & mask) >= ((next - hole) & mask)) {

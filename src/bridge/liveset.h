@@ -14,6 +14,9 @@ namespace limner {
 class liveset {
 public:
     constexpr liveset() = default;
+    // Its lookups read the table through `slots`, which a copy or a move would leave pointing at another's.
+    liveset(liveset&&) = delete;
+    liveset& operator=(liveset&&) = delete;
 
     // Of an address that is not 0.
     [[gnu::always_inline]] bool contains(std::uintptr_t address) const noexcept {
@@ -26,7 +29,7 @@ public:
     // Of an address that is not 0 and not in the set. Throws std::bad_alloc, leaving the set as it was.
     void insert(std::uintptr_t address);
 
-    // Of an address that is in the set.
+    // Does nothing for an address that is not in the set.
     void erase(std::uintptr_t address) noexcept;
 
     std::size_t size() const noexcept { return count; }

@@ -63,6 +63,8 @@ TEST(liveset, grows_past_its_first_table_and_still_finds_everything) {
     for (std::uintptr_t address : all) live.insert(address);
     for (std::uintptr_t address : all) ASSERT_TRUE(live.contains(address));
     EXPECT_FALSE(live.contains(0x20000 + 5000 * 16));
+    live.erase(0x20000 + 5000 * 16);
+    EXPECT_EQ(live.size(), all.size());
     for (std::uintptr_t address : all) live.erase(address);
     EXPECT_EQ(live.size(), 0U);
     for (std::uintptr_t address : all) ASSERT_FALSE(live.contains(address));

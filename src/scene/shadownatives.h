@@ -12,7 +12,12 @@ inline constexpr const char* javaname<shadow> = "ka";
 
 // Wherever a native takes a shadow, null stands for none, and so does an object that was never bound.
 inline shadow* peerlookup_ka(JNIEnv* env, jobject object) {
-    return object && findpeer<shadow>(env, object) ? &exclusivelookup<shadow>(env, object) : nullptr;
+    shadow* found = object ? findpeer<shadow>(env, object) : nullptr;
+    if (found) {
+        found->hold();
+        found->requireidle();
+    }
+    return found;
 }
 
 // The Java object for what a `getshadow` answered: null, `reuse`, or a new one from the context's client.

@@ -50,7 +50,7 @@ template <class peer>
     fail<IllegalStateException>("The " + name + " was destroyed: its nativeid names no live " + name);
 }
 
-// Null for an object that was never bound.
+// Null for an object that was never bound; refuses one whose address names no live `peer`.
 template <class peer>
 peer* findpeer(JNIEnv* env, jobject object) {
     const std::uintptr_t address = nativeidof<peer>(env, object);

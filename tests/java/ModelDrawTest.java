@@ -158,6 +158,23 @@ class ModelDrawTest extends SceneFixture {
     }
 
     @Test
+    void anEmptyModelAndItsCopiesArePreparedAndDrawnWithoutAWord() {
+        p[] models = new p[4];
+        for (int i = 0; i < models.length; i++) {
+            models[i] = new p();
+            models[i].BA(context);
+            afterwards(models[i] ::ya);
+        }
+        p empty = models[0], copy = models[1], again = models[2], spare = models[3];
+        int used = context.FA();
+        empty.j(copy, spare, 0, false, true);
+        copy.j(again, spare, 0, true, true);
+        for (p model : new p[] {empty, copy, again}) assertBlank(picture(model, ahead));
+        assertEquals(0, context.g());
+        assertEquals(used, context.FA());
+    }
+
+    @Test
     void aTextureCallbackThatMovesThePoolDoesNoHarm() {
         Mesh mesh = new Mesh();
         for (Mesh.Face face : mesh.box(-30, -30, -30, 30, 30, 30, GREY)) {

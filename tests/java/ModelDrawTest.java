@@ -48,6 +48,11 @@ class ModelDrawTest extends SceneFixture {
         mesh.rectangle(-10, -90, 10, -70, 0, RED);
         assertBlank(picture(mesh));
         assertEquals(6, context.xa());
+
+        // So are those whose corners lie beyond the ints on both sides, though no fill takes them.
+        context.GA(MIDDLE, MIDDLE, 1 << 30, DEPTH);
+        assertBlank(picture(square(1000, 0, RED)));
+        assertEquals(2, context.xa());
     }
 
     @Test
@@ -276,6 +281,12 @@ class ModelDrawTest extends SceneFixture {
         crossing.face(crossing.point(-30, -30, 0), crossing.point(30, 30, 0), crossing.point(0, 0, -250), RED);
         assertTrue(renderer.ua(crossing.build(this), MIDDLE, MIDDLE, ahead, true));
         assertFalse(renderer.ua(crossing.build(this), MIDDLE, MIDDLE, ahead, false));
+
+        // Its sides lie beyond the ints on the screen, on either side of the middle.
+        context.GA(MIDDLE, MIDDLE, 1 << 30, DEPTH);
+        p wide = square(1000, 0, RED).build(this);
+        assertTrue(renderer.ua(wide, MIDDLE, MIDDLE, ahead, true));
+        assertTrue(renderer.ua(wide, MIDDLE, MIDDLE, ahead, false));
     }
 
     @Test

@@ -116,6 +116,12 @@ class ModelDrawTest extends SceneFixture {
         assertBlank(picture(model, ahead));
         model.W();
         assertCovers(-10, -10, 10, 10, picture(model, ahead));
+
+        // However far it has gone: here to a depth of 2^32, which a magnified view still shows.
+        model.ja(0, 0, Integer.MAX_VALUE);
+        model.ja(0, 0, Integer.MAX_VALUE);
+        context.GA(MIDDLE, MIDDLE, 1 << 30, 1 << 30);
+        assertBlank(picture(model, at(0, 0, 64)));
     }
 
     @Test

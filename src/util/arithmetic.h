@@ -4,6 +4,7 @@
 #include <xmmintrin.h>
 
 #include <bit>
+#include <limits>
 
 #include "util/types.h"
 
@@ -21,6 +22,12 @@ constexpr i32 floorlog2(i32 n) { return n > 1 ? 31 - std::countl_zero(static_cas
 
 // Toward zero. What does not fit, or is not a number, gives the lowest int.
 inline i32 truncate(float value) { return _mm_cvttss_si32(_mm_set_ss(value)); }
+
+// As `truncate`, but what is too large for an int gives the highest, so that a depth or a position beyond the ints
+// still compares as beyond every int. What is too small, or is not a number, still gives the lowest.
+inline i32 truncatesaturated(float value) {
+    return value >= 0x1p31f ? std::numeric_limits<i32>::max() : truncate(value);
+}
 
 // To the nearest, halves to even; otherwise as `truncate`.
 inline i32 roundeven(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }

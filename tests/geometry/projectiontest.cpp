@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "geometry/projection.h"
@@ -27,6 +28,19 @@ TEST(projection, rounds_points_in_front_and_leaves_the_screen_position_of_those_
         EXPECT_EQ(onscreen(out[2]), std::tuple(320, 238, 1.0f / 512));  // 320.5 and 238.5
         EXPECT_EQ(onscreen(out[3]), onscreen(untouched));
         EXPECT_EQ(out[3].z, 49);
+    }
+}
+
+TEST(projection, a_point_beyond_the_ints_stays_on_its_side_of_the_screen) {
+    constexpr struct {
+        float x;
+        float screenx;
+    } cases[] = {{1000, 4320}, {1e9f, 0x1p31f}, {-1e9f, -0x1p31f}, {NAN, -0x1p31f}};
+    for (const auto [x, screenx] : cases) {
+        const float4 point[] = {{x, 0, 64}};
+        projectedpoint out = untouched;
+        transformproject(matrix(), point, &out, view);
+        EXPECT_EQ(out.screenx, screenx) << x;
     }
 }
 

@@ -48,6 +48,11 @@ class ModelDrawTest extends SceneFixture {
         mesh.rectangle(-10, -90, 10, -70, 0, RED);
         assertBlank(picture(mesh));
         assertEquals(6, context.xa());
+
+        // So are those whose corners lie beyond the ints on both sides, though no fill takes them.
+        context.GA(MIDDLE, MIDDLE, 1 << 30, DEPTH);
+        assertBlank(picture(square(1000, 0, RED)));
+        assertEquals(2, context.xa());
     }
 
     @Test
@@ -111,6 +116,12 @@ class ModelDrawTest extends SceneFixture {
         assertBlank(picture(model, ahead));
         model.W();
         assertCovers(-10, -10, 10, 10, picture(model, ahead));
+
+        // However far it has gone: here to a depth of 2^32, which a magnified view still shows.
+        model.ja(0, 0, Integer.MAX_VALUE);
+        model.ja(0, 0, Integer.MAX_VALUE);
+        context.GA(MIDDLE, MIDDLE, 1 << 30, 1 << 30);
+        assertBlank(picture(model, at(0, 0, 64)));
     }
 
     @Test
@@ -155,6 +166,23 @@ class ModelDrawTest extends SceneFixture {
             used[frame] = context.FA();
         }
         assertArrayEquals(new int[] {used[0], used[0], used[0]}, used);
+    }
+
+    @Test
+    void anEmptyModelAndItsCopiesArePreparedAndDrawnWithoutAWord() {
+        p[] models = new p[4];
+        for (int i = 0; i < models.length; i++) {
+            models[i] = new p();
+            models[i].BA(context);
+            afterwards(models[i] ::ya);
+        }
+        p empty = models[0], copy = models[1], again = models[2], spare = models[3];
+        int used = context.FA();
+        empty.j(copy, spare, 0, false, true);
+        copy.j(again, spare, 0, true, true);
+        for (p model : new p[] {empty, copy, again}) assertBlank(picture(model, ahead));
+        assertEquals(0, context.g());
+        assertEquals(used, context.FA());
     }
 
     @Test
@@ -259,6 +287,12 @@ class ModelDrawTest extends SceneFixture {
         crossing.face(crossing.point(-30, -30, 0), crossing.point(30, 30, 0), crossing.point(0, 0, -250), RED);
         assertTrue(renderer.ua(crossing.build(this), MIDDLE, MIDDLE, ahead, true));
         assertFalse(renderer.ua(crossing.build(this), MIDDLE, MIDDLE, ahead, false));
+
+        // Its sides lie beyond the ints on the screen, on either side of the middle.
+        context.GA(MIDDLE, MIDDLE, 1 << 30, DEPTH);
+        p wide = square(1000, 0, RED).build(this);
+        assertTrue(renderer.ua(wide, MIDDLE, MIDDLE, ahead, true));
+        assertTrue(renderer.ua(wide, MIDDLE, MIDDLE, ahead, false));
     }
 
     @Test

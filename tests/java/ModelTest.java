@@ -149,6 +149,12 @@ class ModelTest extends Fixture {
         placement.R(0, 0, -51);
         assertEquals(Integer.MAX_VALUE, model.EA(placement, -1)[0]);
         assertNull(empty().EA(placement, -1));
+
+        // Its right side lies beyond the ints, and stays to the right of the rest.
+        context.GA(100, 50, 1 << 27, 256);
+        placement.R(0, 0, 28);
+        assertArrayEquals(new int[] {(int) (10f * (1 << 27) + 90), Integer.MAX_VALUE, 7710, 12830, 88, 128},
+                model.EA(placement, 1));
     }
 
     @Test

@@ -51,6 +51,16 @@ class SceneSpriteTest extends SceneFixture {
         assertBlank(sprite(0, 0, DEPTH + 1, size, SQUARE));
     }
 
+    @Test
+    void aPointSpriteBeyondTheIntsIsBeyondTheFarPlane() {
+        context.JA(16, 1700);
+        assertCovers(-4, -4, 4, 4, sprite(0, 0, 1700, 4 * 4 * 1700, SQUARE));
+
+        // Seen from this far back, a sprite at the origin lies at a depth of 2^31.
+        camera.R(0, 0, Integer.MAX_VALUE);
+        for (int texture : new int[] {DISC, SQUARE}) assertBlank(sprite(0, 0, 0, 4 * 4, texture));
+    }
+
     /** The middle pixel after a disc at depth z has been drawn with the model, which is also tried in a list. */
     private int middleWithDisc(Mesh mesh, int z, int priority) {
         int[] points = point(0, 0, z), colours = {TINT}, sizes = {40 * DEPTH};

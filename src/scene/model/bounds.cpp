@@ -12,13 +12,14 @@ i16 tobound(float value) { return static_cast<i16>(truncate(value)); }
 // Rounds up, unless the root is within a hundredth of the whole number below.
 i16 toradius(float square) { return tobound(static_cast<float>(std::floor(std::sqrt(double{square}) + 0.99))); }
 
+// A value beyond the ints is kept as the int at that end, so that it still compares as beyond the rest.
 struct range {
     i32 least = std::numeric_limits<i32>::max();
     i32 most = std::numeric_limits<i32>::min();
 
     void include(float value) {
-        if (value < static_cast<float>(least)) least = truncate(value);
-        if (value > static_cast<float>(most)) most = truncate(value);
+        if (value < static_cast<float>(least)) least = truncatesaturated(value);
+        if (value > static_cast<float>(most)) most = truncatesaturated(value);
     }
 };
 

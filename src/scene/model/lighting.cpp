@@ -25,6 +25,8 @@ u32 facebasecolour(const model& mesh, rendercontext& context, u32 face) {
 }  // namespace
 
 void computelitcolours(model& mesh) {
+    // Nothing to light: an empty model, or a copy of one, has neither colours nor a pool to light them in.
+    if (mesh.facecount == 0) return;
     ensure(static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");
     rendercontext& context = *mesh.context;
     if (!mesh.vertexnormals) computenormals(mesh);

@@ -42,6 +42,8 @@ void require(bool holds, const char* message) {
 }  // namespace
 
 void computenormals(model& mesh) {
+    // Without vertices there are no faces either. An empty model, or a copy of one, has no pool to hold them.
+    if (mesh.vertexcount == 0) return;
     const memoryhandle<float4> sums = alloczeroed<float4>(*mesh.pool, mesh.vertexcount);
     mesh.facenormals = alloczeroed<float4>(*mesh.pool, mesh.facecount);
     mesh.vertexnormals = sums;

@@ -5,7 +5,7 @@
 
 namespace limner {
 
-// Into new arrays, so that models which shared the old ones keep them.
+// Into new arrays, so that models which shared the old ones keep them. A model without vertices is left as it is.
 void computenormals(model& mesh);
 
 // Wherever a vertex of `a` meets one of `b`, each gains the other's normal; `b` stands at `offset` from `a`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "scene/model/model.h"
@@ -24,8 +25,12 @@ constexpr u8 firstwovenpriority = 10;
 // The woven entries that lie beyond the mean depth of two priorities are painted just `before` a third.
 constexpr struct { u8 before, first, second; } weavepoints[] = {{0, 1, 2}, {3, 3, 4}, {5, 6, 8}};
 
-// Toward zero, modulo 2^32. A float too large for 64 bits has no low bits left.
-u32 wholeunits(float depth) { return std::abs(depth) < 0x1p63f ? static_cast<u32>(static_cast<i64>(depth)) : 0; }
+// Toward zero, modulo 2^32, so that a depth just nearer than the model lies past the far end. One that is beyond the
+// ints, on either side, lies past it too, rather than wrapping round into the buckets in use. Not a number counts as 0.
+u32 wholeunits(float depth) {
+    if (depth >= -0x1p31f && depth < 0x1p32f) return static_cast<u32>(static_cast<i64>(depth));
+    return std::isnan(depth) ? 0 : std::numeric_limits<u32>::max();
+}
 
 }  // namespace
 
@@ -45,7 +50,7 @@ void depthsort::begin(float zmin, float zmax) {
 
     const u32 range = wholeunits(zmax - zmin);
     nearest = zmin;
-    bucketshift = range + 2 <= maxbuckets ? 0 : std::bit_width(range) - bucketbits;
+    bucketshift = range <= maxbuckets - 2 ? 0 : std::bit_width(range) - bucketbits;
     bucketcount = (range >> bucketshift) + 2;
 }
 
@@ -56,9 +61,12 @@ bool depthsort::addface(sortentry face, float depth) {
     return true;
 }
 
-// A sprite beyond the model is never painted, but it may still use up an overflow list.
+// A sprite beyond the model is never painted, but it may still use up an overflow list. One a unit or more nearer than
+// the model is left out.
 void depthsort::addsprite(sortentry sprite, float depth) {
-    const u32 bucket = truncate(depth - nearest) >> bucketshift;
+    const float units = depth - nearest;
+    if (!(units > -1)) return;
+    const u32 bucket = wholeunits(units) >> bucketshift;
     if (bucket < maxbuckets) insert(sprite, bucket);
 }
 

@@ -34,9 +34,12 @@ void drawscreensprite(scenerenderer& renderer, u32 index, i32 size) {
     }
 }
 
+// In whole units, toward zero. One beyond the ints is beyond the far plane, or too far off to be seen.
+i32 depthof(const spriterecord& record) { return truncatesaturated(record.z); }
+
 // Here all four edges of the clip count as inside.
 bool isinview(const spriterecord& record, const rendercontext& context) {
-    if (!(record.z >= context.near) || static_cast<float>(truncate(record.z)) > context.far) return false;
+    if (!(record.z >= context.near) || static_cast<float>(depthof(record)) > context.far) return false;
     const i64 x = i64{truncate(record.screenx)} + context.clipleft, y = i64{truncate(record.screeny)} + context.cliptop;
     return x >= context.clipleft && x <= context.clipright && y >= context.cliptop && y <= context.clipbottom;
 }
@@ -49,7 +52,7 @@ void projectsprites(spritetable& sprites, u32 count, const rendercontext& contex
 }
 
 void drawmodelsprite(scenerenderer& renderer, u32 index) {
-    const i32 depth = truncate(renderer.sprites.spriterecords[index].z);
+    const i32 depth = depthof(renderer.sprites.spriterecords[index]);
     drawscreensprite(renderer, index, screensize(renderer.sprites.sizes[index], depth == 0 ? 1 : depth));
 }
 
@@ -58,7 +61,7 @@ void drawpointsprites(scenerenderer& renderer, u32 count, const rendercontext& c
     for (u32 index = 0; index < count; ++index) {
         const spriterecord& record = renderer.sprites.spriterecords[index];
         if (!isinview(record, context)) continue;
-        drawscreensprite(renderer, index, screensize(renderer.sprites.sizes[index], std::max(1, truncate(record.z))));
+        drawscreensprite(renderer, index, screensize(renderer.sprites.sizes[index], std::max(1, depthof(record))));
     }
 }
 

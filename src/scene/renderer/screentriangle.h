@@ -55,8 +55,9 @@ constexpr bool allare(const std::array<i32, 3>& visibilities, i32 visibility) {
 
 constexpr i32 clampvisibility(i32 visibility) { return std::clamp(visibility, leastvisibility, fullvisibility); }
 
+// Fog closes in over the last units before the far plane. What lies beyond the ints from it is clear of the fog.
 inline i32 distancevisibility(const rendercontext& context, float depth) {
-    return clampvisibility(truncate(context.far - depth));
+    return clampvisibility(truncatesaturated(context.far - depth));
 }
 
 }  // namespace limner

@@ -1,6 +1,7 @@
 #include "context/settings.h"
 #include "modeltest.h"
 #include "scene/lighting.h"
+#include "scene/model/copy.h"
 #include "scene/model/lighting.h"
 #include "scene/model/normals.h"
 
@@ -57,6 +58,21 @@ TEST_F(modellighting, the_hsl_colours_stay_only_while_something_can_need_them) {
         computelitcolours(mesh);
         EXPECT_EQ(static_cast<bool>(mesh.fhsl), (bit & 0x1f298) != 0) << bit;
     }
+}
+
+TEST_F(modellighting, a_model_without_faces_has_nothing_to_light) {
+    model empty(context), copy(context), spare(context), pointsonly = build({.faces = {}});
+    copywithmask(empty, copy, spare, 0, {});
+    for (model* mesh : {&empty, &copy, &pointsonly}) {
+        EXPECT_EQ(raised([&] { computelitcolours(*mesh); }), "nothing");
+        EXPECT_FALSE(mesh->litcolours || mesh->vertexnormals);
+    }
+
+    // One with faces that has let go of its colours can't light them again.
+    model closed = build({.mask = 0});
+    computelitcolours(closed);
+    releasehandle(closed.litcolours);
+    EXPECT_THAT(raised([&] { computelitcolours(closed); }), testing::StartsWith("RuntimeException: !fhsl.isnull()"));
 }
 
 TEST_F(modellighting, point_lights_add_by_distance_and_angle) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -56,6 +57,19 @@ TEST_F(depthsorttest, sprites_outside_the_model_are_not_painted) {
     face(150);
     for (const float depth : {99.0f, 100.0f, 150.0f, 201.0f, 202.0f, 2299.0f, 2300.0f, 1e30f}) sprite(depth);
     EXPECT_THAT(indices(sort.bydepth()), ElementsAre(4, 0, 3, 2));
+}
+
+TEST_F(depthsorttest, depths_beyond_the_ints_do_not_wrap_round_into_the_model) {
+    begin(0, 100);
+    for (const float depth : {0x1p32f, -0x1p32f, INFINITY, -INFINITY}) EXPECT_FALSE(sort.addface({}, depth)) << depth;
+    EXPECT_TRUE(sort.addface({}, NAN));
+
+    // However long the range, each keeps its place.
+    begin(0, 1e10f);
+    face(1e9f);
+    face(5e9f);
+    sprite(3e9f);
+    EXPECT_THAT(indices(sort.bydepth()), ElementsAre(1, 2, 0));
 }
 
 TEST_F(depthsorttest, crowded_buckets_drop_what_does_not_fit) {

@@ -5,11 +5,20 @@
 namespace limner {
 
 namespace {
-constexpr std::size_t firstcapacity = 16;
+// Room for the few objects of a class that most programs make, with few of them away from home.
+constexpr int firstbits = 6;
+}  // namespace
+
+bool liveset::containsbeyond(std::uintptr_t address, std::size_t slot) const noexcept {
+    while (slots[slot] != 0) {
+        slot = (slot + 1) & mask;
+        if (slots[slot] == address) return true;
+    }
+    return false;
 }
 
 void liveset::insert(std::uintptr_t address) {
-    if (2 * (count + 1) > mask + 1) grow();
+    if (!table || 2 * (count + 1) > mask + 1) grow();
     place(address);
     ++count;
 }
@@ -17,8 +26,8 @@ void liveset::insert(std::uintptr_t address) {
 // Shifts back whatever would no longer be found past the freed slot, so that no slot is ever marked as deleted.
 void liveset::erase(std::uintptr_t address) noexcept {
     std::size_t hole = home(address);
-    while (table[hole] != address) {
-        if (table[hole] == 0) return;
+    while (slots[hole] != address) {
+        if (slots[hole] == 0) return;
         hole = (hole + 1) & mask;
     }
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
@@ -33,11 +42,13 @@ void liveset::erase(std::uintptr_t address) noexcept {
 }
 
 void liveset::grow() {
-    const std::size_t capacity = table ? 2 * (mask + 1) : firstcapacity;
+    const int bits = table ? 64 - shift + 1 : firstbits;
+    const std::size_t capacity = std::size_t{1} << bits;
     std::unique_ptr<std::uintptr_t[]> old = std::exchange(table, std::make_unique<std::uintptr_t[]>(capacity));
     const std::size_t oldcapacity = old ? mask + 1 : 0;
     slots = table.get();
     mask = capacity - 1;
+    shift = 64 - bits;
     for (std::size_t slot = 0; slot < oldcapacity; ++slot) {
         if (old[slot] != 0) place(old[slot]);
     }

@@ -18,12 +18,12 @@ public:
     liveset(liveset&&) = delete;
     liveset& operator=(liveset&&) = delete;
 
-    // Of an address that is not 0.
+    // Of an address that is not 0. Nearly always the address is found in its home slot, which is all that is inlined.
     [[gnu::always_inline]] bool contains(std::uintptr_t address) const noexcept {
-        for (std::size_t slot = home(address);; slot = (slot + 1) & mask) {
-            if (slots[slot] == address) return true;
-            if (slots[slot] == 0) return false;
-        }
+        const std::size_t slot = home(address);
+        if (slots[slot] == address) [[likely]]
+            return true;
+        return containsbeyond(address, slot);
     }
 
     // Of an address that is not 0 and not in the set. Throws std::bad_alloc, leaving the set as it was.
@@ -35,20 +35,24 @@ public:
     std::size_t size() const noexcept { return count; }
 
 private:
-    // Fibonacci hashing: the high half of the product mixes every bit of the address, its low zeros included.
+    // Fibonacci hashing: the top bits of the product mix every bit of the address, and spread objects that lie a
+    // fixed step apart, as an allocator lays them out, over the whole table.
     std::size_t home(std::uintptr_t address) const noexcept {
         constexpr std::uint64_t golden = 0x9e3779b97f4a7c15;
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(address) * golden) >> 32) & mask;
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(address) * golden) >> shift);
     }
 
+    // Whether the address lies in the slots that follow its home, up to the first free one.
+    bool containsbeyond(std::uintptr_t address, std::size_t slot) const noexcept;
     void grow();
     void place(std::uintptr_t address) noexcept;
 
-    // Until the first insert there is no table, and one free slot stands in for it.
-    static constexpr std::uintptr_t none[1] = {};
+    // Until the first insert there is no table, and two free slots stand in for it.
+    static constexpr std::uintptr_t none[2] = {};
     std::unique_ptr<std::uintptr_t[]> table;
     const std::uintptr_t* slots = none;  // the table's, or `none`
-    std::size_t mask = 0;                // the number of slots less one
+    std::size_t mask = 1;                // the number of slots less one
+    int shift = 63;                      // 64 less the bits of a slot's index
     std::size_t count = 0;
 };
 

@@ -17,9 +17,11 @@ std::vector<std::uintptr_t> addresses(std::uintptr_t base, std::size_t count, st
 }
 
 TEST(liveset, an_empty_set_holds_nothing) {
-    const liveset none;
+    liveset none;
+    none.erase(0x1000);
     EXPECT_FALSE(none.contains(0x1000));
     EXPECT_FALSE(none.contains(~std::uintptr_t{0}));
+    EXPECT_EQ(none.size(), 0U);
 }
 
 // Every insert and erase, against a std::set, with the set asked about every address after each change. The pools of

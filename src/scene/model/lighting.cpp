@@ -25,7 +25,7 @@ u32 facebasecolour(const model& mesh, rendercontext& context, u32 face) {
 }  // namespace
 
 void computelitcolours(model& mesh) {
-    // Nothing to light: an empty model, or a copy of one, has neither colours nor a pool to light them in.
+    // Nothing to light in a model without faces; an empty one, or a copy of one, has no pool to light them in either.
     if (mesh.facecount == 0) return;
     ensure(static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");
     rendercontext& context = *mesh.context;

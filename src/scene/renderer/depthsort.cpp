@@ -26,7 +26,8 @@ constexpr u8 firstwovenpriority = 10;
 constexpr struct { u8 before, first, second; } weavepoints[] = {{0, 1, 2}, {3, 3, 4}, {5, 6, 8}};
 
 // Toward zero, modulo 2^32, so that a depth just nearer than the model lies past the far end. One that is beyond the
-// ints, on either side, lies past it too, rather than wrapping round into the buckets in use. Not a number counts as 0.
+// ints, on either side, is kept to the last unit rather than wrapping round into the buckets in use: past the far end
+// of any model less than 2^32 units deep. Not a number counts as 0.
 u32 wholeunits(float depth) {
     if (depth >= -0x1p31f && depth < 0x1p32f) return static_cast<u32>(static_cast<i64>(depth));
     return std::isnan(depth) ? 0 : std::numeric_limits<u32>::max();
@@ -50,7 +51,9 @@ void depthsort::begin(float zmin, float zmax) {
 
     const u32 range = wholeunits(zmax - zmin);
     nearest = zmin;
-    bucketshift = range <= maxbuckets - 2 ? 0 : std::bit_width(range) - bucketbits;
+    // For the last two ranges, those of a model whose far end lies just before its near one, `range + 2` wraps round
+    // to a table of no buckets, as it always has. A range of 2^32 units or more is cut down as any long one is.
+    bucketshift = range + 2 <= maxbuckets && zmax - zmin < 0x1p32f ? 0 : std::bit_width(range) - bucketbits;
     bucketcount = (range >> bucketshift) + 2;
 }
 

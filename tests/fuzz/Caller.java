@@ -100,8 +100,8 @@ final class Caller {
      * Makes the call with an object of the same class that was destroyed in place of one of its peers, wherever that
      * appears, and returns null if that ended as it must: with the IllegalStateException that names the object's
      * class, before any callback. A destructor, though, must do nothing, and so must a native that never looks at its
-     * receiver. Something that the library looked at first may refuse the call
-     * instead: then this returns what it raised, for the call itself to raise too.
+     * receiver. Something that the library looked at first may refuse the call instead: then this returns what it
+     * raised, for the call itself to raise too.
      */
     private Haunting haunt(Peer receiver, String name, Object[] arguments, Object[] valid) {
         List<Peer> peers = peersIn(arguments);
@@ -112,6 +112,7 @@ final class Caller {
 
         Object[] call = (Object[]) replaced(new Object[] {receiver, arguments}, living, ghost);
         long nativeid = ghost.nativeid();
+        int bytes = new h().FA();
         haunted = true;
         try {
             invoke((Peer) call[0], name, (Object[]) call[1], valid);
@@ -131,6 +132,7 @@ final class Caller {
         String type = ghost.kind.type.getName();
         String refusal = "The " + type + " was destroyed: its nativeid names no live " + type;
         boolean refused = raised instanceof IllegalStateException && refusal.equals(raised.getMessage());
+        if (refused && new h().FA() != bytes) Fuzzer.fail(method + " changed the pools before it refused " + ghost);
         return refused ? null : new Haunting(ghost, living, raised);
     }
 

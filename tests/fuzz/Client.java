@@ -37,6 +37,8 @@ final class Client extends h {
     protected Object A() {
         Object answer = answer("A", () -> dice.oneIn(20) ? dice.orNull(new sa()) : shadowObject());
         if (answer instanceof ka && round.population.isLive(ka.class, Kind.SHADOW.nativeid(answer))) {
+            // A destroyed one whose address a shadow made meanwhile has taken: that depends on the allocator.
+            if (!round.population.isAlive(answer)) return new ka();
             round.caller.require("The context's callback A returned a ka that holds a live shadow");
         }
         return answer;

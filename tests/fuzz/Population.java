@@ -65,6 +65,11 @@ final class Population {
         return false;
     }
 
+    /** Whether the object is one of the live ones. */
+    boolean isAlive(Object object) {
+        return alive.values().stream().flatMap(List::stream).anyMatch(peer -> peer.object == object);
+    }
+
     /** Calls a creating native. */
     <T extends Peer> T create(T peer, String name, Object... arguments) {
         List<Peer> peers = alive.get(peer.kind);

@@ -44,6 +44,21 @@ final class Round {
         while (caller.calls < length) attempt(dice.of(moves));
 
         List<Peer> left = population.everyone();
+        if (dice.flip()) {
+            // Pools last: whatever they still hold then belongs to no object, as a refused shadow would.
+            List<Peer> pools = new ArrayList<>(left.stream().filter(peer -> peer.kind == Kind.POOL).toList());
+            left.removeAll(pools);
+            destroyAll(left);
+            int held = new h().FA();
+            if (held != 0) Fuzzer.fail(held + " bytes are held in pools that nothing uses");
+            left = pools;
+        }
+        destroyAll(left);
+        int leaked = new h().FA();
+        if (leaked != 0) Fuzzer.fail(leaked + " bytes are in use after everything was destroyed");
+    }
+
+    private void destroyAll(List<Peer> left) {
         while (!left.isEmpty()) {
             try {
                 population.destroy(left.remove(dice.upTo(left.size() - 1)));
@@ -51,8 +66,6 @@ final class Round {
                 Fuzzer.fail("An object can't be destroyed");
             }
         }
-        int leaked = new h().FA();
-        if (leaked != 0) Fuzzer.fail(leaked + " bytes are in use after everything was destroyed");
     }
 
     /** What a callback does behind the back of the native that made it. */

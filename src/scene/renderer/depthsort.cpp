@@ -53,7 +53,7 @@ void depthsort::begin(float zmin, float zmax) {
     nearest = zmin;
     // For the last two ranges, those of a model whose far end lies just before its near one, `range + 2` wraps round
     // to a table of no buckets, as it always has. A range of 2^32 units or more is cut down as any long one is.
-    bucketshift = range + 2 <= maxbuckets && zmax - zmin < 0x1p32f ? 0 : std::bit_width(range) - bucketbits;
+    bucketshift = range + 2 <= maxbuckets && !(zmax - zmin >= 0x1p32f) ? 0 : std::bit_width(range) - bucketbits;
     bucketcount = (range >> bucketshift) + 2;
 }
 

@@ -64,9 +64,11 @@ TEST_F(depthsorttest, depths_beyond_the_ints_do_not_wrap_round_into_the_model) {
     for (const float depth : {0x1p32f, -0x1p32f, INFINITY, -INFINITY}) EXPECT_FALSE(sort.addface({}, depth)) << depth;
     EXPECT_TRUE(sort.addface({}, NAN));
 
-    // A far end a unit or two before the near one leaves no buckets, beyond the ints or not.
+    // A far end a unit or two before the near one leaves no buckets, beyond the ints or not; no range at all, one.
     begin(0, -2);
     EXPECT_FALSE(sort.addface({}, 0));
+    begin(0, NAN);
+    EXPECT_TRUE(sort.addface({}, 1));
 
     // However long the range, each keeps its place.
     begin(0, 1e10f);

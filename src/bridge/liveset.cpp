@@ -9,12 +9,9 @@ namespace {
 constexpr int firstbits = 6;
 }  // namespace
 
-bool liveset::containsbeyond(std::uintptr_t address, std::size_t slot) const noexcept {
-    while (slots[slot] != 0) {
-        slot = (slot + 1) & mask;
-        if (slots[slot] == address) return true;
-    }
-    return false;
+std::size_t liveset::probe(std::uintptr_t address, std::size_t slot) const noexcept {
+    while (slots[slot] != address && slots[slot] != 0) slot = (slot + 1) & mask;
+    return slot;
 }
 
 void liveset::insert(std::uintptr_t address) {
@@ -25,11 +22,8 @@ void liveset::insert(std::uintptr_t address) {
 
 // Shifts back whatever would no longer be found past the freed slot, so that no slot is ever marked as deleted.
 void liveset::erase(std::uintptr_t address) noexcept {
-    std::size_t hole = home(address);
-    while (slots[hole] != address) {
-        if (slots[hole] == 0) return;
-        hole = (hole + 1) & mask;
-    }
+    std::size_t hole = probe(address, home(address));
+    if (slots[hole] != address) return;
     for (std::size_t next = (hole + 1) & mask; table[next] != 0; next = (next + 1) & mask) {
         // The entry may fill the hole unless its home lies cyclically after the hole, up to the entry itself.
         if (((next - home(table[next])) & mask) >= ((next - hole) & mask)) {
@@ -54,10 +48,7 @@ void liveset::grow() {
     }
 }
 
-void liveset::place(std::uintptr_t address) noexcept {
-    std::size_t slot = home(address);
-    while (table[slot] != 0) slot = (slot + 1) & mask;
-    table[slot] = address;
-}
+// Of an address that is not in the table, so that the probe ends at a free slot.
+void liveset::place(std::uintptr_t address) noexcept { table[probe(address, home(address))] = address; }
 
 }  // namespace limner

@@ -21,9 +21,10 @@ public:
     // Of an address that is not 0. Nearly always the address is found in its home slot, which is all that is inlined.
     [[gnu::always_inline]] bool contains(std::uintptr_t address) const noexcept {
         const std::size_t slot = home(address);
-        if (slots[slot] == address) [[likely]]
+        if (slots[slot] == address) [[likely]] {
             return true;
-        return containsbeyond(address, slot);
+        }
+        return slots[probe(address, slot)] == address;
     }
 
     // Of an address that is not 0 and not in the set. Throws std::bad_alloc, leaving the set as it was.
@@ -42,8 +43,8 @@ private:
         return static_cast<std::size_t>((static_cast<std::uint64_t>(address) * golden) >> shift);
     }
 
-    // Whether the address lies in the slots that follow its home, up to the first free one.
-    bool containsbeyond(std::uintptr_t address, std::size_t slot) const noexcept;
+    // The slot from `slot` on that holds the address, or else the first free one: where it would go.
+    std::size_t probe(std::uintptr_t address, std::size_t slot) const noexcept;
     void grow();
     void place(std::uintptr_t address) noexcept;
 

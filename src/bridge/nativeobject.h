@@ -63,6 +63,9 @@ public:
         return target;
     }
 
+    // Whether it was never given an object, as opposed to one that has gone.
+    bool isunset() const { return !target; }
+
     object& operator*() const {
         object* found = find();
         requirestate(found, "The object has no context or pool, or has outlived it");

@@ -25,13 +25,14 @@ u32 facebasecolour(const model& mesh, rendercontext& context, u32 face) {
 }  // namespace
 
 void computelitcolours(model& mesh) {
-    // Nothing to light in a model without faces; an empty one, or a copy of one, has no pool to light them in either.
-    if (mesh.facecount == 0) return;
-    ensure(static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");
+    // A model without faces has no colours to light, but it still gets its normals and its array of none. An empty
+    // one, or a copy of one, has no pool for that array: it gets nothing.
+    ensure(mesh.facecount == 0 || static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");
     rendercontext& context = *mesh.context;
     if (!mesh.vertexnormals) computenormals(mesh);
-    const memoryhandle<cornercolours> colours =
-        mesh.litcolours ? mesh.litcolours : alloczeroed<cornercolours>(*mesh.pool, mesh.facecount);
+    const memoryhandle<cornercolours> colours = mesh.litcolours || mesh.pool.isunset()
+                                                    ? mesh.litcolours
+                                                    : alloczeroed<cornercolours>(*mesh.pool, mesh.facecount);
 
     const float softness = 1 / static_cast<float>(mesh.contrast);
     for (u32 face = 0; face < mesh.facecount; ++face) {

@@ -9,7 +9,7 @@
 namespace limner {
 
 // Builds the normals too, if there are none; the model has them from then on. Calls back into Java for textures.
-// A model without faces is left as it is; one with faces needs its `fhsl`.
+// One with faces needs its `fhsl`. An empty model, or a copy of one, has no pool, and is left without lit colours.
 void computelitcolours(model& mesh);
 
 // The next draw builds them again. A model that no longer could keeps them.

@@ -60,19 +60,33 @@ TEST_F(modellighting, the_hsl_colours_stay_only_while_something_can_need_them) {
     }
 }
 
-TEST_F(modellighting, a_model_without_faces_has_nothing_to_light) {
-    model empty(context), copy(context), spare(context), pointsonly = build({.faces = {}});
+TEST_F(modellighting, a_model_without_faces_gets_its_normals_where_it_has_a_pool) {
+    // An empty model, and a copy of one, have no pool: they are left as they are.
+    model empty(context), copy(context), spare(context);
     copywithmask(empty, copy, spare, 0, {});
-    for (model* mesh : {&empty, &copy, &pointsonly}) {
+    for (model* mesh : {&empty, &copy}) {
         EXPECT_EQ(raised([&] { computelitcolours(*mesh); }), "nothing");
         EXPECT_FALSE(mesh->litcolours || mesh->vertexnormals);
     }
+
+    // Points alone get normals of no face, and lit colours for none.
+    model points = build({.faces = {}});
+    const u32 before = allocatedbytes;
+    computelitcolours(points);
+    EXPECT_EQ(allocatedbytes - before, 3 * sizeof(float4));
+    EXPECT_THAT(all(points.vertexnormals), testing::Each(testing::ResultOf(lanes, testing::Each(0.0f))));
+    EXPECT_TRUE(points.litcolours && points.facenormals);
 
     // One with faces that has let go of its colours can't light them again.
     model closed = build({.mask = 0});
     computelitcolours(closed);
     releasehandle(closed.litcolours);
     EXPECT_THAT(raised([&] { computelitcolours(closed); }), testing::StartsWith("RuntimeException: !fhsl.isnull()"));
+
+    // Nor can points alone get normals from a pool that was released.
+    model stranded = build({.faces = {}});
+    pool.releaseall();
+    EXPECT_EQ(raised([&] { computelitcolours(stranded); }), "IllegalStateException: The memory pool has been released");
 }
 
 TEST_F(modellighting, point_lights_add_by_distance_and_angle) {

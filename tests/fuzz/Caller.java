@@ -20,6 +20,7 @@ final class Caller {
     private final Round round;
     private final Spoiler spoiler;
     private final Journal journal;
+    private final Transcript transcript;
     private final Watchdog watchdog;
 
     /** What a callback of the innermost running native has thrown. */
@@ -43,10 +44,12 @@ final class Caller {
      */
     int calls;
 
-    Caller(Round round, Journal journal, Watchdog watchdog) {
+    /** The transcript may be null. */
+    Caller(Round round, Journal journal, Transcript transcript, Watchdog watchdog) {
         this.round = round;
         spoiler = new Spoiler(round.dice);
         this.journal = journal;
+        this.transcript = transcript;
         this.watchdog = watchdog;
     }
 
@@ -78,12 +81,14 @@ final class Caller {
 
     void beginCallback(String name) {
         journal.note(depth, "callback " + name);
+        if (isTranscribed()) transcript.note(depth, "callback " + name);
         if (thrown != null) Fuzzer.fail("A callback was made after another had thrown");
         if (haunted) Fuzzer.fail("A native that was given a destroyed object made a callback");
     }
 
     void throwFromCallback() {
         journal.note(depth, "throw");
+        if (isTranscribed()) transcript.note(depth, "throw");
         thrown = new UnsupportedOperationException("thrown by a callback");
         throw thrown;
     }
@@ -140,23 +145,37 @@ final class Caller {
         Object self = unwrap(receiver);
         Object[] unwrapped = (Object[]) unwrap(arguments);
         journal.call(depth, receiver, name, arguments, valid);
+        // A call with a destroyed object is made only where the allocator has not given its address to another.
+        boolean transcribed = isTranscribed();
+        if (transcribed) transcript.call(depth, receiver, name, arguments);
         watchdog.feed();
         depth++;
+        Object result = null;
+        Throwable cause = null;
         try {
-            Object result = Native.of(receiver.kind, name).invoke(self, unwrapped);
+            result = Native.of(receiver.kind, name).invoke(self, unwrapped);
             if (thrown != null) Fuzzer.fail("A callback's exception was lost");
             if (required != null) Fuzzer.fail("A native returned where it had to raise: " + required);
             raised = null;
             return result;
         } catch (InvocationTargetException e) {
-            judge(e.getCause());
-            raised = e.getCause();
+            cause = e.getCause();
+            judge(cause);
+            raised = cause;
             throw new Refusal();
         } finally {
             depth--;
             thrown = null;
             required = null;
+            if (transcribed) {
+                transcript.outcome(depth, receiver, name, unwrapped, result, cause);
+                if (depth == 0) transcript.afterCall(round.population.living(Kind.CONTEXT));
+            }
         }
+    }
+
+    private boolean isTranscribed() {
+        return transcript != null && !haunted;
     }
 
     private void judge(Throwable raised) {

@@ -10,10 +10,6 @@ final class Dice {
         random = new SplittableRandom(seed);
     }
 
-    long seed() {
-        return random.nextLong() >>> 1;
-    }
-
     int any() {
         return random.nextInt();
     }

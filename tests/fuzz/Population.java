@@ -97,6 +97,10 @@ final class Population {
         destroyed.computeIfAbsent(peer.kind.type, type -> new ArrayList<>()).add(peer);
     }
 
+    List<Peer> living(Kind kind) {
+        return List.copyOf(alive.get(kind));
+    }
+
     List<Peer> everyone() {
         List<Peer> everyone = new ArrayList<>();
         alive.values().forEach(everyone::addAll);

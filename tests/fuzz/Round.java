@@ -4,6 +4,7 @@ import java.util.List;
 
 /** A few thousand calls that begin and end with no native object. Its seed alone decides them. */
 final class Round {
+    final long seed;
     final Dice dice;
     final Caller caller;
     final Population population;
@@ -12,10 +13,19 @@ final class Round {
     /** Each move is listed as often as its weight says. */
     private final List<Runnable> moves = new ArrayList<>(), upheavals = new ArrayList<>();
 
-    Round(long seed, Journal journal, Watchdog watchdog) {
+    /** The calls that it sets out to make, which the last move may overrun. */
+    int length;
+
+    private final Transcript transcript;
+
+    /** The transcript may be null. */
+    Round(long seed, Journal journal, Transcript transcript, Watchdog watchdog) {
+        this.seed = seed;
+        this.transcript = transcript;
         journal.beginRound(seed);
+        if (transcript != null) transcript.beginRound(seed);
         dice = new Dice(seed);
-        caller = new Caller(this, journal, watchdog);
+        caller = new Caller(this, journal, transcript, watchdog);
         population = new Population(dice, caller);
 
         new ContextMoves(this);
@@ -40,7 +50,7 @@ final class Round {
     }
 
     void play() {
-        int length = dice.between(2000, 12_000);
+        length = dice.between(2000, 12_000);
         while (caller.calls < length) attempt(dice.of(moves));
 
         List<Peer> left = population.everyone();
@@ -56,6 +66,7 @@ final class Round {
         destroyAll(left);
         int leaked = new h().FA();
         if (leaked != 0) Fuzzer.fail(leaked + " bytes are in use after everything was destroyed");
+        if (transcript != null) transcript.endRound(seed, caller.calls);
     }
 
     private void destroyAll(List<Peer> left) {

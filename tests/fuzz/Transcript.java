@@ -26,8 +26,8 @@ final class Transcript {
     /** The natives of a renderer that return its address, which differs from run to run. */
     private static final Set<String> ADDRESSES = Set.of("Y", "Z");
 
-    /** The side of the squares in which a target's pixels are read. */
-    private static final int SQUARE = 256;
+    /** The most pixels that are read of a target at once. */
+    private static final int PIECE = 1 << 16;
 
     private final BufferedWriter digests, text;
     private final MessageDigest digest;
@@ -116,14 +116,15 @@ final class Transcript {
         write(0, line.toString());
     }
 
-    /** Read in squares, as a whole large target would take more than checked JNI may copy under the sanitiser. */
+    /** Read in pieces, as a whole large target would take more than checked JNI may copy under the sanitiser. */
     private void describeTarget(Peer context) {
         h object = (h) context.object;
         int width = context.width, height = context.height;
+        int columns = Math.min(Math.max(width, 1), PIECE), rows = Math.max(PIECE / columns, 1);
         long hash = 17;
-        for (int y = 0; y == 0 || y < height; y += SQUARE) {
-            for (int x = 0; x == 0 || x < width; x += SQUARE) {
-                int[] pixels = object.IA(x, y, Math.min(SQUARE, width - x), Math.min(SQUARE, height - y));
+        for (int y = 0; y == 0 || y < height; y += rows) {
+            for (int x = 0; x == 0 || x < width; x += columns) {
+                int[] pixels = object.IA(x, y, Math.min(columns, width - x), Math.min(rows, height - y));
                 hash = hash * PRIME + hashOf(pixels);
             }
         }

@@ -186,6 +186,20 @@ class ModelDrawTest extends SceneFixture {
     }
 
     @Test
+    void anEmptyModelThatOutlivedItsContextIsPreparedWithoutAWord() {
+        h gone = new h();
+        gone.B(null, 0, 0);
+        p[] models = new p[3];
+        for (int i = 0; i < models.length; i++) {
+            models[i] = new p();
+            models[i].BA(i == 0 ? gone : context);
+            afterwards(models[i] ::ya);
+        }
+        gone.ya();
+        models[0].j(models[1], models[2], 0, false, true);
+    }
+
+    @Test
     void aTextureCallbackThatMovesThePoolDoesNoHarm() {
         Mesh mesh = new Mesh();
         for (Mesh.Face face : mesh.box(-30, -30, -30, 30, 30, 30, GREY)) {

@@ -25,14 +25,14 @@ u32 facebasecolour(const model& mesh, rendercontext& context, u32 face) {
 }  // namespace
 
 void computelitcolours(model& mesh) {
-    // A model without faces has no colours to light, but it still gets its normals and its array of none. An empty
-    // one, or a copy of one, has no pool for that array: it gets nothing.
+    // An empty model, or a copy of one, has no faces, and no pool for what lighting makes: it is left as it is, even
+    // once its context has gone. Points alone still get their normals and an array of no colours.
+    if (mesh.pool.isunset()) return;
     ensure(mesh.facecount == 0 || static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");
     rendercontext& context = *mesh.context;
     if (!mesh.vertexnormals) computenormals(mesh);
-    const memoryhandle<cornercolours> colours = mesh.litcolours || mesh.pool.isunset()
-                                                    ? mesh.litcolours
-                                                    : alloczeroed<cornercolours>(*mesh.pool, mesh.facecount);
+    const memoryhandle<cornercolours> colours =
+        mesh.litcolours ? mesh.litcolours : alloczeroed<cornercolours>(*mesh.pool, mesh.facecount);
 
     const float softness = 1 / static_cast<float>(mesh.contrast);
     for (u32 face = 0; face < mesh.facecount; ++face) {

@@ -9,7 +9,7 @@
 namespace limner {
 
 // Builds the normals too, if there are none; the model has them from then on. Calls back into Java for textures.
-// One with faces needs its `fhsl`. An empty model, or a copy of one, has no pool, and is left without lit colours.
+// One with faces needs its `fhsl`. An empty model, or a copy of one, has no pool, and is left as it is.
 void computelitcolours(model& mesh);
 
 // The next draw builds them again. A model that no longer could keeps them.

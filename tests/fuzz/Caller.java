@@ -17,6 +17,9 @@ final class Caller {
      */
     private static final Set<String> RECEIVERLESS = Set.of("h.xa", "h.g", "h.FA", "ba.KA");
 
+    /** Of those, the ones that reset what they read. */
+    private static final Set<String> COUNTERS = Set.of("h.xa", "h.g");
+
     private final Round round;
     private final Spoiler spoiler;
     private final Journal journal;
@@ -79,9 +82,9 @@ final class Caller {
         }
     }
 
-    void beginCallback(String name) {
-        journal.note(depth, "callback " + name);
-        if (isTranscribed()) transcript.note(depth, "callback " + name);
+    void beginCallback(String call) {
+        journal.note(depth, "callback " + call);
+        if (isTranscribed()) transcript.note(depth, "callback " + call);
         if (thrown != null) Fuzzer.fail("A callback was made after another had thrown");
         if (haunted) Fuzzer.fail("A native that was given a destroyed object made a callback");
     }
@@ -114,6 +117,9 @@ final class Caller {
         if (peers.isEmpty()) return null;
         Peer living = round.dice.of(peers), ghost = round.population.anyDestroyed(living.kind.type);
         if (ghost == null) return null;
+        // Whether a call is haunted depends on addresses, so a transcript must not see the counters that it resets.
+        String method = receiver.kind.type.getName() + "." + name;
+        if (transcript != null && living == receiver && COUNTERS.contains(method)) return null;
 
         Object[] call = (Object[]) replaced(new Object[] {receiver, arguments}, living, ghost);
         long nativeid = ghost.nativeid();
@@ -128,7 +134,6 @@ final class Caller {
         }
         if (ghost.nativeid() != nativeid) Fuzzer.fail("A native changed the nativeid of " + ghost);
 
-        String method = receiver.kind.type.getName() + "." + name;
         if (living == receiver && (name.equals(receiver.kind.destructor()) || RECEIVERLESS.contains(method))) {
             if (raised != null) Fuzzer.fail(method + " raised " + raised + " for " + ghost);
             return null;

@@ -20,22 +20,22 @@ final class Client extends h {
 
     @Override
     protected boolean EA(short id) {
-        return answer("EA", () -> supply(() -> Textures.define(round, peer, id)));
+        return answer("EA(" + id + ")", () -> supply(() -> Textures.define(round, peer, id)));
     }
 
     @Override
     protected boolean MA(short id) {
-        return answer("MA", () -> supply(() -> Textures.load(round, peer, id)));
+        return answer("MA(" + id + ")", () -> supply(() -> Textures.load(round, peer, id)));
     }
 
     @Override
     protected void ZA() {
-        answer("ZA", () -> null);
+        answer("ZA()", () -> null);
     }
 
     @Override
     protected Object A() {
-        Object answer = answer("A", () -> dice.oneIn(20) ? dice.orNull(new sa()) : shadowObject());
+        Object answer = answer("A()", () -> dice.oneIn(20) ? dice.orNull(new sa()) : shadowObject());
         if (answer instanceof ka && round.population.isLive(ka.class, Kind.SHADOW.nativeid(answer))) {
             // A destroyed one whose address a shadow made meanwhile has taken: that depends on the allocator.
             if (!round.population.isAlive(answer)) return new ka();
@@ -59,8 +59,9 @@ final class Client extends h {
         return true;
     }
 
-    private <T> T answer(String name, Supplier<T> honest) {
-        round.caller.beginCallback(name);
+    /** The call is written down as Java receives it. */
+    private <T> T answer(String call, Supplier<T> honest) {
+        round.caller.beginCallback(call);
         misbehave();
         T answer = honest.get();
         misbehave();

@@ -25,10 +25,10 @@ u32 facebasecolour(const model& mesh, rendercontext& context, u32 face) {
 }  // namespace
 
 void computelitcolours(model& mesh) {
+    ensure(mesh.facecount == 0 || static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");  // its message names this line
     // An empty model, or a copy of one, has no faces, and no pool for what lighting makes: it is left as it is, even
     // once its context has gone. Points alone still get their normals and an array of no colours.
     if (mesh.pool.isunset()) return;
-    ensure(mesh.facecount == 0 || static_cast<bool>(mesh.fhsl), "!fhsl.isnull()");
     rendercontext& context = *mesh.context;
     if (!mesh.vertexnormals) computenormals(mesh);
     const memoryhandle<cornercolours> colours =

@@ -81,7 +81,8 @@ TEST_F(modellighting, a_model_without_faces_gets_its_normals_where_it_has_a_pool
     model closed = build({.mask = 0});
     computelitcolours(closed);
     releasehandle(closed.litcolours);
-    EXPECT_THAT(raised([&] { computelitcolours(closed); }), testing::StartsWith("RuntimeException: !fhsl.isnull()"));
+    EXPECT_EQ(raised([&] { computelitcolours(closed); }),
+              "RuntimeException: !fhsl.isnull() (scene/model/lighting.cpp:28)");
 
     // Nor can points alone get normals from a pool that was released.
     model stranded = build({.faces = {}});

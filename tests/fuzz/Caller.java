@@ -150,7 +150,6 @@ final class Caller {
         Object self = unwrap(receiver);
         Object[] unwrapped = (Object[]) unwrap(arguments);
         journal.call(depth, receiver, name, arguments, valid);
-        // A call with a destroyed object is made only where the allocator has not given its address to another.
         boolean transcribed = isTranscribed();
         if (transcribed) transcript.call(depth, receiver, name, arguments);
         watchdog.feed();
@@ -179,6 +178,7 @@ final class Caller {
         }
     }
 
+    /** A call with a destroyed object is made only where the allocator has not given its address to another. */
     private boolean isTranscribed() {
         return transcript != null && !haunted;
     }

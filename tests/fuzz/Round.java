@@ -4,7 +4,6 @@ import java.util.List;
 
 /** A few thousand calls that begin and end with no native object. Its seed alone decides them. */
 final class Round {
-    final long seed;
     final Dice dice;
     final Caller caller;
     final Population population;
@@ -20,7 +19,6 @@ final class Round {
 
     /** The transcript may be null. */
     Round(long seed, Journal journal, Transcript transcript, Watchdog watchdog) {
-        this.seed = seed;
         this.transcript = transcript;
         journal.beginRound(seed);
         if (transcript != null) transcript.beginRound(seed);
@@ -66,7 +64,7 @@ final class Round {
         destroyAll(left);
         int leaked = new h().FA();
         if (leaked != 0) Fuzzer.fail(leaked + " bytes are in use after everything was destroyed");
-        if (transcript != null) transcript.endRound(seed, caller.calls);
+        if (transcript != null) transcript.endRound(caller.calls);
     }
 
     private void destroyAll(List<Peer> left) {

@@ -32,6 +32,7 @@ final class Transcript {
     private final BufferedWriter digests, text;
     private final MessageDigest digest;
     private final StringBuilder line = new StringBuilder();
+    private long round;
 
     private Transcript(Path digests, Path text) throws IOException {
         this.digests = Files.newBufferedWriter(digests, StandardCharsets.UTF_8);
@@ -50,14 +51,15 @@ final class Transcript {
     }
 
     void beginRound(long seed) {
+        round = seed;
         digest.reset();
         write(0, "round " + seed);
     }
 
-    void endRound(long seed, int calls) {
+    void endRound(int calls) {
         write(0, "end of round");
         try {
-            digests.write(seed + " " + HexFormat.of().formatHex(digest.digest()) + " " + calls + "\n");
+            digests.write(round + " " + HexFormat.of().formatHex(digest.digest()) + " " + calls + "\n");
             digests.flush();
             if (text != null) text.flush();
         } catch (IOException e) {
